@@ -1,0 +1,212 @@
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lodestar {
+namespace {
+
+std::vector<std::string> gCalls;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+    void Awake() override { gCalls.push_back(id + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(id + ".OnEnable"); }
+    void Start() override { gCalls.push_back(id + ".Start"); }
+    void Update() override { gCalls.push_back(id + ".Update"); }
+    void LateUpdate() override { gCalls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { gCalls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(id + ".OnDestroy"); }
+};
+
+struct Early : Recorder {
+    static constexpr int kExecutionOrder = -10;
+    using Recorder::Recorder;
+};
+
+struct SelfDestroyer : Component {
+    int updates = 0;
+    bool afterDestroyRan = false;
+    void Update() override {
+        ++updates;
+        Destroy(gameObject());
+        // Still safe to touch our own members after the call.
+        afterDestroyRan = !gameObject()->alive();
+    }
+};
+
+class CoreEngine : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+    Engine engine;
+};
+
+TEST_F(CoreEngine, StartRunsBeforeFirstUpdateAndUpdatesBeforeLateUpdates) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    GameObject::Create("b")->AddComponent<Recorder>("b");
+    engine.Step();
+    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                                         "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(CoreEngine, ExecutionOrderBeatsCreationOrder) {
+    GameObject::Create("late")->AddComponent<Recorder>("late");
+    GameObject::Create("early")->AddComponent<Early>("early");
+    gCalls.clear();
+    engine.Step();
+    std::vector<std::string> expected = {"early.Start", "late.Start", "early.Update", "late.Update",
+                                         "early.LateUpdate", "late.LateUpdate"};
+    EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(CoreEngine, BuildScopeDefersAwakeUntilTheTreeIsWhole) {
+    Recorder* r = nullptr;
+    {
+        BuildScope build;
+        r = GameObject::Create("x")->AddComponent<Recorder>("x");
+        r->id = "set";
+        EXPECT_TRUE(gCalls.empty());
+    }
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"set.Awake", "set.OnEnable"}));
+}
+
+TEST_F(CoreEngine, DestroyingOwnObjectInsideUpdate) {
+    GameObject* go = GameObject::Create("self");
+    auto* s = go->AddComponent<SelfDestroyer>();
+    Ref<SelfDestroyer> ref(s);
+    Ref<GameObject> objectRef(go);
+    auto* rec = go->AddComponent<Recorder>("rec");
+    engine.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+    // The recorder was created after the destroyer and got no Update once its object died.
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.Update"), 0);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.OnDestroy"), 1);
+    (void)rec;
+    EXPECT_EQ(Object::FindObjectOfType<SelfDestroyer>(), nullptr);
+    engine.Step();
+    EXPECT_EQ(engine.componentCount(), 0u);
+}
+
+TEST_F(CoreEngine, RefReadsNoneFromTheMomentOfDestroy) {
+    GameObject* go = GameObject::Create("o");
+    Ref<Recorder> ref(go->AddComponent<Recorder>());
+    Object::Destroy(go);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+    engine.Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreEngine, DelayedDestroyUsesGameTime) {
+    GameObject* go = GameObject::Create("o");
+    Ref<GameObject> ref(go);
+    Object::Destroy(go, 0.5f);
+    engine.RunFrames(29);
+    EXPECT_TRUE(ref);
+    engine.RunFrames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreEngine, ChildMovedOutInParentOnDestroySurvives) {
+    struct Rescuer : Component {
+        Transform* child = nullptr;
+        void OnDestroy() override { child->SetParent(nullptr); }
+    };
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* rescued = GameObject::Create("rescued");
+    GameObject* doomed = GameObject::Create("doomed");
+    rescued->transform()->SetParent(parent->transform());
+    doomed->transform()->SetParent(parent->transform());
+    parent->AddComponent<Rescuer>()->child = rescued->transform();
+    Ref<GameObject> rescuedRef(rescued), doomedRef(doomed);
+    Object::Destroy(parent);
+    engine.Step();
+    EXPECT_TRUE(rescuedRef);
+    EXPECT_FALSE(doomedRef);
+}
+
+TEST_F(CoreEngine, SetActiveCallsEnableAndDisableOnTheSubtree) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>("c");
+    gCalls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(CoreEngine, ClockCapsTheStepAndCountsFixedSteps) {
+    struct Fixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* fixed = GameObject::Create("f")->AddComponent<Fixed>();
+    engine.RunFrames(60);
+    EXPECT_NEAR(Time::time(), 1.0f, 1e-4f);
+    EXPECT_EQ(fixed->steps, 50);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(10);
+    EXPECT_EQ(fixed->steps, 50);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
+    EXPECT_EQ(Time::frameCount(), 70);
+}
+
+TEST(CoreEngineClock, RealStepIsCappedAtAThird) {
+    Engine engine(EngineConfig{true, 2.0f});
+    engine.Step();
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.3333f);
+    Time::SetTimeScale(2.0f);
+    engine.Step();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.6666f);
+}
+
+TEST_F(CoreEngine, SendMessageReachesEveryReceiverAndIgnoresUnknownNames) {
+    struct Receiver : Component {
+        float got = -1;
+        void Awake() override {
+            ReceiveMessage("Damage", [this](std::optional<float> v) { got = v.value_or(0); });
+        }
+    };
+    GameObject* go = GameObject::Create("o");
+    auto* a = go->AddComponent<Receiver>();
+    auto* b = go->AddComponent<Receiver>();
+    go->SendMessage("Damage", 3.0f);
+    go->SendMessage("NobodyListens");
+    EXPECT_EQ(a->got, 3.0f);
+    EXPECT_EQ(b->got, 3.0f);
+}
+
+TEST_F(CoreEngine, ComponentLookupsInChildrenAndParents) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid");
+    GameObject* leaf = GameObject::Create("leaf");
+    mid->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(mid->transform());
+    auto* onLeaf = leaf->AddComponent<Recorder>();
+    auto* onRoot = root->AddComponent<Early>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), onRoot);  // self first
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), onLeaf);
+    EXPECT_EQ(leaf->GetComponentInParent<Early>(), onRoot);
+    leaf->SetActive(false);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), onLeaf);
+    EXPECT_EQ(root->transform()->Find("mid/leaf"), leaf->transform());
+    EXPECT_EQ(Object::FindObjectOfType<Early>(), onRoot);
+    root->SetActive(false);
+    EXPECT_EQ(Object::FindObjectOfType<Early>(), nullptr);
+}
+
+}  // namespace
+}  // namespace lodestar
