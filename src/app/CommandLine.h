@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lodestar {
+
+// The game's command-line flags.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<long> frames;
+    std::string dataDir;
+    std::string scene = "00_IntroScene";
+    // Empty when the arguments were understood.
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace lodestar
