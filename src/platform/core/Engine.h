@@ -45,13 +45,20 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Systems, found by the type they were added or aliased under.
-    template <class T>
+    // Systems, found by their own type and by the type they were added or aliased under:
+    // Add<Analytics>(std::make_unique<AnalyticsRecorder>()) answers Get<Analytics>() and
+    // Get<AnalyticsRecorder>().
+    template <class Key, class T>
     T* Add(std::unique_ptr<T> system) {
         T* raw = system.get();
         systemsByType_[std::type_index(typeid(T))] = raw;
+        systemsByType_[std::type_index(typeid(Key))] = static_cast<Key*>(raw);
         systems_.push_back(std::move(system));
         return raw;
+    }
+    template <class T>
+    T* Add(std::unique_ptr<T> system) {
+        return Add<T, T>(std::move(system));
     }
     template <class I, class T>
     void Alias(T* system) {
