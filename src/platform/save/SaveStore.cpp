@@ -1,0 +1,188 @@
+#include "platform/save/SaveStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/save/SaveDisk.h"
+#include "platform/save/SaveIdentifier.h"
+#include "platform/save/SaveTypeHash.h"
+
+#include <fmt/format.h>
+
+namespace lodestar {
+
+namespace {
+
+void LogError(std::string_view action, const std::string& id, const std::string& error) {
+    Log::Error(fmt::format("SaveStore: cannot {} \"{}\": {}", action, id, error));
+}
+
+// The file as it stands: empty when it does not exist yet, nullopt when it cannot be read.
+std::optional<SaveFile> ReadExisting(const std::filesystem::path& path, std::string& error) {
+    bool missing = false;
+    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(path, error, missing);
+    if (bytes) return SaveFile(std::move(*bytes));
+    if (missing) return SaveFile();
+    return std::nullopt;
+}
+
+// Writes the new contents of a file. Records behind damage in the old file could not be kept; that
+// is worth one error, since the damage may hide values the player had.
+bool Replace(const std::string& id, const SaveIdentifier& target, const SaveFile& old,
+             const std::vector<uint8_t>& bytes, std::string_view action) {
+    std::string error;
+    if (bytes.size() > SaveDisk::kMaxFileSize) {
+        LogError(action, id, fmt::format("the file would grow beyond {} bytes", SaveDisk::kMaxFileSize));
+        return false;
+    }
+    if (target.inDataFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(target.path.parent_path(), ec);
+    }
+    if (!SaveDisk::Write(target.path, bytes, error)) {
+        LogError(action, id, error);
+        return false;
+    }
+    if (!old.Damage().empty())
+        Log::Error(fmt::format("SaveStore: \"{}\": damaged file rewritten, records after the damage are lost: {}",
+                               target.path.filename().string(), old.Damage()));
+    return true;
+}
+
+}  // namespace
+
+void SaveStore::LogLoadError(const std::string& id, const std::string& error) { LogError("load", id, error); }
+void SaveStore::LogSaveError(const std::string& id, const std::string& error) { LogError("save", id, error); }
+
+bool SaveStore::WriteRecord(const std::string& id, uint8_t kind, int32_t hash, size_t sizeHint,
+                            const std::function<void(SaveWriter&)>& payload) {
+    std::string error;
+    std::optional<SaveIdentifier> target = SaveIdentifier::Parse(id, error);
+    if (target && !target->tag) error = "no tag given";
+    if (!target || !target->tag) {
+        LogSaveError(id, error);
+        return false;
+    }
+    std::optional<SaveFile> old = ReadExisting(target->path, error);
+    if (!old) {
+        LogSaveError(id, error);
+        return false;
+    }
+    SaveWriter writer;
+    writer.Reserve(target->tag->size() + 16 + sizeHint + old->Bytes().size());
+    size_t lengthAt = SaveFile::BeginRecord(writer, *target->tag, kind, hash);
+    payload(writer);
+    SaveFile::EndRecord(writer, lengthAt);
+    old->AppendExcept(writer, *target->tag);
+    return Replace(id, *target, *old, writer.TakeBytes(), "save");
+}
+
+bool SaveStore::SaveBytes(const std::string& id, const std::vector<uint8_t>& bytes) {
+    return WriteRecord(id, SaveFile::kArray, SaveTypeHash::Byte, 4 + bytes.size(), [&](SaveWriter& writer) {
+        writer.WriteInt(static_cast<int32_t>(bytes.size()));
+        writer.WriteRaw(bytes.data(), bytes.size());
+    });
+}
+
+std::optional<SaveFile> SaveStore::OpenForLoad(const std::string& id, std::string& tag, std::string& error) {
+    std::optional<SaveIdentifier> source = SaveIdentifier::Parse(id, error);
+    if (!source) return std::nullopt;
+    if (!source->tag) {
+        error = "no tag given";
+        return std::nullopt;
+    }
+    tag = *source->tag;
+    bool missing = false;
+    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
+    if (!bytes) return std::nullopt;
+    return SaveFile(std::move(*bytes));
+}
+
+std::optional<std::vector<uint8_t>> SaveStore::LoadBytes(const std::string& id) {
+    std::string tag, error;
+    std::optional<std::vector<uint8_t>> bytes;
+    if (std::optional<SaveFile> file = OpenForLoad(id, tag, error)) bytes = file->ReadBytes(tag, error);
+    if (!bytes) LogLoadError(id, error);
+    return bytes;
+}
+
+bool SaveStore::Exists(const std::string& id) {
+    std::string error;
+    std::optional<SaveIdentifier> source = SaveIdentifier::Parse(id, error);
+    if (!source) {
+        LogError("test", id, error);
+        return false;
+    }
+    if (!source->tag) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(source->path, ec);
+    }
+    bool missing = false;
+    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
+    if (!bytes) {
+        if (!missing) LogError("test", id, error);
+        return false;
+    }
+    SaveFile file(std::move(*bytes));
+    if (file.Find(*source->tag) != nullptr) return true;
+    if (!file.Damage().empty()) LogError("test", id, "damaged file: " + file.Damage());
+    return false;
+}
+
+bool SaveStore::Delete(const std::string& id) {
+    std::string error;
+    std::optional<SaveIdentifier> target = SaveIdentifier::Parse(id, error);
+    if (!target) {
+        LogError("delete", id, error);
+        return false;
+    }
+    if (!target->tag) {
+        if (SaveDisk::Remove(target->path, error)) return true;
+        LogError("delete", id, error);
+        return false;
+    }
+    std::optional<SaveFile> old = ReadExisting(target->path, error);
+    if (!old) {
+        LogError("delete", id, error);
+        return false;
+    }
+    // A tag the file does not hold leaves the file untouched.
+    if (old->Find(*target->tag) == nullptr) return true;
+    return Replace(id, *target, *old, old->Without(*target->tag), "delete");
+}
+
+bool SaveStore::Rename(const std::string& from, const std::string& to) {
+    std::string error;
+    std::optional<SaveIdentifier> source = SaveIdentifier::Parse(from, error);
+    std::optional<SaveIdentifier> target;
+    if (source) target = SaveIdentifier::Parse(to, error);
+    if (source && target && (source->tag || target->tag)) {
+        error = "renames take bare file names";
+        target.reset();
+    }
+    if (!source || !target) {
+        Log::Error(fmt::format("SaveStore: cannot rename \"{}\" to \"{}\": {}", from, to, error));
+        return false;
+    }
+    if (target->inDataFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(target->path.parent_path(), ec);
+    }
+    if (SaveDisk::Move(source->path, target->path, error)) return true;
+    Log::Error(fmt::format("SaveStore: cannot rename \"{}\" to \"{}\": {}", from, to, error));
+    return false;
+}
+
+std::optional<SaveFile> SaveStore::ReadFile(const std::string& file, std::string& error) {
+    std::optional<SaveIdentifier> source = SaveIdentifier::Parse(file, error);
+    if (source && source->tag) {
+        error = "a whole file is read without a tag";
+        return std::nullopt;
+    }
+    if (!source) return std::nullopt;
+    bool missing = false;
+    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
+    if (!bytes) return std::nullopt;
+    return SaveFile(std::move(*bytes));
+}
+
+}  // namespace lodestar
