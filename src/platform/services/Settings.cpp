@@ -2,10 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/save/SaveDisk.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <fstream>
 #include <mutex>
 
@@ -63,24 +63,13 @@ void Settings::SetString(std::string_view key, const std::string& value) { Set(k
 
 bool Settings::Save() {
     std::lock_guard lock(gMutex);
+    std::string text = Values().dump(2) + "\n";
     std::filesystem::path target = file();
-    std::filesystem::path temp = target;
-    temp += ".tmp";
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << Values().dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("Settings: cannot replace " + target.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    std::string error;
+    if (!SaveDisk::Write(target, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+        Log::Error("Settings: cannot write " + target.string() + ": " + error);
         return false;
     }
     return true;
