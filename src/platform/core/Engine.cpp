@@ -46,9 +46,14 @@ double Engine::realtimeSinceStartup() const {
 
 // ---- frame ----
 
+void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
+    // By index: a hook may install another system lazily.
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+}
+
 void Engine::Step() {
     inFrame_ = true;
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem(&EngineSystem::BeginFrame);
     AdvanceClock();
     RunStarts();
 
@@ -60,7 +65,7 @@ void Engine::Step() {
         ++fixedSteps;
         clock_.inFixedStep = true;
         RunPhase(Component::kHasFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-        for (auto& s : systems_) s->FixedStep();
+        ForEachSystem(&EngineSystem::FixedStep);
         clock_.inFixedStep = false;
     }
     if (fixedSteps == 5) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(clock_.fixedDeltaTime));
@@ -69,7 +74,7 @@ void Engine::Step() {
     routines_.ResumeReady();
     AdvanceAsyncLoads();
     RunPhase(Component::kHasLateUpdate, [](Component* c) { c->LateUpdate(); });
-    for (auto& s : systems_) s->Render();
+    ForEachSystem(&EngineSystem::Render);
     EndOfFrame();
     inFrame_ = false;
 }
@@ -170,7 +175,7 @@ void Engine::EndOfFrame() {
     auto loads = std::move(pendingLoads_);
     pendingLoads_.clear();
     for (auto& load : loads) BuildScene(load.name, load.mode, true);
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem(&EngineSystem::EndFrame);
 }
 
 // ---- components ----

@@ -117,6 +117,7 @@ private:
     void QueueDestroyDelayed(GameObject* object, float seconds);
     void MoveToScene(GameObject* object, Scene* scene);
 
+    void ForEachSystem(void (EngineSystem::*hook)());
     void MergePending();
     void RunStarts();
     template <class Fn>

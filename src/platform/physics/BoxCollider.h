@@ -5,7 +5,8 @@
 
 namespace lodestar {
 
-// A box in the x-y plane, in the object's local space (its z extent is ignored).
+// A box in the x-y plane, in the object's local space (its z extent is ignored). It turns with the
+// object's rotation about z and scales with its x and y scale.
 class BoxCollider : public Collider {
 public:
     Vector3 center() const { return center_; }
@@ -13,6 +14,9 @@ public:
     Vector3 size() const { return size_; }
     void SetSize(const Vector3& s);
     Bounds bounds() const override;
+
+protected:
+    bool WorldShape(ColliderShape& shape) const override;
 
 private:
     Vector3 center_;
