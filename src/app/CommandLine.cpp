@@ -32,6 +32,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (const std::string* v = value()) cl.dataDir = *v;
         } else if (a == "--scene") {
             if (const std::string* v = value()) cl.scene = *v;
+        } else if (a == "--screenshot") {
+            if (const std::string* v = value()) cl.screenshot = *v;
+        } else if (a == "--script") {
+            if (const std::string* v = value()) cl.script = *v;
         } else {
             cl.error = "unknown option '" + a + "'";
         }
@@ -41,12 +45,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
     return "Usage: lodestar [options]\n"
-           "  --help            show this text\n"
-           "  --headless        run without a window or sound device\n"
-           "  --frames N        run N frames, then exit\n"
-           "  --data-dir DIR    keep saved games and service files in DIR\n"
-           "                    (default: $XDG_DATA_HOME/lodestar or ~/.local/share/lodestar)\n"
-           "  --scene NAME      start in the named scene (default: 00_IntroScene)\n";
+           "  --help              show this text\n"
+           "  --headless          run without a window or sound device\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --data-dir DIR      keep saved games and service files in DIR\n"
+           "                      (default: $XDG_DATA_HOME/lodestar or ~/.local/share/lodestar)\n"
+           "  --scene NAME        start in the named scene (default: 00_IntroScene)\n"
+           "  --screenshot FILE   write a PNG of the last frame to FILE when the run ends\n"
+           "  --script FILE       play input from FILE, one event a line:\n"
+           "                        FRAME key down|up NAME       e.g. 30 key down space\n"
+           "                        FRAME touch down|move|up X Y  screen pixels from the bottom-left\n"
+           "                        FRAME press WIDGET-PATH       e.g. 60 press ShopWindow/BuyLadderButton\n";
 }
 
 }  // namespace lodestar

@@ -13,6 +13,10 @@ struct CommandLine {
     std::optional<long> frames;
     std::string dataDir;
     std::string scene = "00_IntroScene";
+    // A PNG of the last frame is written here when the run ends.
+    std::string screenshot;
+    // Input played back by frame (see InputScript).
+    std::string script;
     // Empty when the arguments were understood.
     std::string error;
 

@@ -4,10 +4,27 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/PresentationSystems.h"
+#include "platform/render/Renderer.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 using namespace lodestar;
+
+namespace {
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && *driver != '\0') return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -26,10 +43,53 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lodestar: no scene named '%s'; the scenes are:\n%s", cl.scene.c_str(), names.c_str());
         return 2;
     }
+    std::unique_ptr<InputScript> script;
+    if (!cl.script.empty()) {
+        std::string error;
+        auto loaded = InputScript::Load(cl.script, error);
+        if (!loaded) {
+            std::fprintf(stderr, "lodestar: --script %s\n", error.c_str());
+            return 2;
+        }
+        script = std::make_unique<InputScript>(std::move(*loaded));
+    }
+    if (!cl.headless && !HasDisplay()) {
+        std::fputs("lodestar: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                   "Run it headless instead, e.g.: lodestar --headless --frames 600\n",
+                   stderr);
+        return 1;
+    }
 
     Engine engine(EngineConfig{cl.headless, cl.headless ? 1.0f / 60.0f : 0.0f});
+    PresentationOptions options;
+    options.headless = cl.headless;
+    if (!PresentationSystems::AddTo(engine, options)) {
+        std::fputs(cl.headless ? "lodestar: cannot create the offscreen frame.\n"
+                               : "lodestar: cannot open a window. Run it headless instead: lodestar --headless\n",
+                   stderr);
+        return 1;
+    }
+    Renderer* renderer = engine.Get<Renderer>();
+    if (!cl.screenshot.empty()) renderer->SetKeepFrames(true);
+    if (script) engine.Get<InputSystem>()->SetScript(std::move(script));
     RegisterSaveTypes();
     SceneManager::LoadScene(cl.scene);
-    for (long frame = 0; !engine.quitRequested() && (!cl.frames || frame < *cl.frames); ++frame) engine.Step();
+
+    // The window runs at a fixed 60 frames a second: several game values are charged per frame.
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    auto next = Clock::now();
+    for (long frame = 0; !engine.quitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
+        engine.Step();
+        if (cl.headless) continue;
+        next += frameTime;
+        auto now = Clock::now();
+        if (next < now - frameTime) next = now;  // fell behind: do not race to catch up
+        std::this_thread::sleep_until(next);
+    }
+    if (!cl.screenshot.empty() && !renderer->SaveScreenshot(cl.screenshot)) {
+        std::fprintf(stderr, "lodestar: could not write the screenshot %s\n", cl.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }

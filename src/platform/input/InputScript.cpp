@@ -1,0 +1,103 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace lodestar {
+
+namespace {
+bool ParseFloat(const std::string& s, float& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string frameText, verb, what;
+        words >> frameText >> verb;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why + " (\"" + line + "\")";
+            return std::nullopt;
+        };
+        int frame = 0;
+        auto [end, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
+        if (ec != std::errc() || end != frameText.data() + frameText.size() || frame < 1)
+            return fail("a line starts with a frame number from 1");
+        Event e;
+        e.frame = frame;
+        e.line = lineNo;
+        if (verb == "key") {
+            words >> what;
+            std::string name;
+            std::getline(words, name);
+            name = Trim(name);
+            auto key = KeyCodes::Parse(name);
+            if (what != "down" && what != "up") return fail("key needs down or up");
+            if (!key) return fail("unknown key '" + name + "'");
+            e.kind = what == "down" ? Kind::KeyDown : Kind::KeyUp;
+            e.key = *key;
+        } else if (verb == "touch") {
+            std::string xs, ys, rest;
+            words >> what >> xs >> ys >> rest;
+            if (what == "down") e.kind = Kind::TouchDown;
+            else if (what == "move") e.kind = Kind::TouchMove;
+            else if (what == "up") e.kind = Kind::TouchUp;
+            else return fail("touch needs down, move or up");
+            if (!ParseFloat(xs, e.position.x) || !ParseFloat(ys, e.position.y) || !rest.empty())
+                return fail("touch needs two numbers X Y");
+        } else if (verb == "press") {
+            std::string path;
+            std::getline(words, path);
+            e.kind = Kind::Press;
+            e.widget = Trim(path);
+            if (e.widget.empty()) return fail("press needs a widget path");
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        script.byFrame_[frame].push_back(e);
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto script = Parse(text.str(), error);
+    if (!script) error = path.string() + ", " + error;
+    return script;
+}
+
+const std::vector<InputScript::Event>& InputScript::EventsAt(int frame) const {
+    static const std::vector<Event> none;
+    auto it = byFrame_.find(frame);
+    return it == byFrame_.end() ? none : it->second;
+}
+
+size_t InputScript::size() const {
+    size_t n = 0;
+    for (const auto& [f, events] : byFrame_) n += events.size();
+    return n;
+}
+
+}  // namespace lodestar

@@ -1,0 +1,207 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace lodestar {
+
+namespace {
+// Every texture is kept in the frame's own format, so the software renderer copies without converting.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void ToArgb(const Bitmap& image, std::vector<Uint32>& out) {
+    out.resize(image.pixels().size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Color32& c = image.pixels()[i];
+        out[i] = (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | Uint32(c.b);
+    }
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::None: return SDL_BLENDMODE_NONE;
+        case BlendMode::Blend: return SDL_BLENDMODE_BLEND;
+        case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+SdlTexture::~SdlTexture() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays crisp
+    backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (backend->window_ == nullptr) {
+        Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    // The loop paces itself to 60 frames a second, so no vsync (it could halve the rate on some displays).
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (backend->renderer_ == nullptr)
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (backend->renderer_ == nullptr) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    if (backend->surface_ == nullptr) {
+        Log::Error(std::string("Cannot create the offscreen frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
+    if (backend->renderer_ == nullptr) {
+        Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+int SdlRenderBackend::width() const {
+    if (surface_ != nullptr) return surface_->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::height() const {
+    if (surface_ != nullptr) return surface_->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+std::unique_ptr<Texture> SdlRenderBackend::CreateTexture(const Bitmap& image) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (t == nullptr) {
+        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto texture = std::make_unique<SdlTexture>(t, image.width(), image.height());
+    UpdateTexture(*texture, image);
+    return texture;
+}
+
+std::unique_ptr<Texture> SdlRenderBackend::CreateTargetTexture(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (t == nullptr) {
+        Log::Error(std::string("Cannot create a frame texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SdlTexture>(t, width, height);
+}
+
+void SdlRenderBackend::UpdateTexture(Texture& texture, const Bitmap& image) {
+    auto& t = static_cast<SdlTexture&>(texture);
+    if (image.width() != t.width() || image.height() != t.height()) return;
+    std::vector<Uint32> argb;
+    ToArgb(image, argb);
+    SDL_UpdateTexture(t.sdl(), nullptr, argb.data(), image.width() * 4);
+}
+
+void SdlRenderBackend::SetTarget(Texture* target) {
+    if (target == target_) return;
+    target_ = target;
+    SDL_SetRenderTarget(renderer_, target != nullptr ? static_cast<SdlTexture*>(target)->sdl() : nullptr);
+}
+
+void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->w),
+               static_cast<int>(clip->h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::Clear(Color32 c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::DrawTexture(Texture& texture, const PixelRect* src, const PixelRect& dst, double angle,
+                                   Color32 tint, bool flipX, bool flipY, BlendMode blend) {
+    SDL_Texture* t = static_cast<SdlTexture&>(texture).sdl();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_SetTextureBlendMode(t, ToSdl(blend));
+    SDL_Rect s;
+    if (src != nullptr)
+        s = SDL_Rect{static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
+                     static_cast<int>(src->h)};
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0.0 && flip == 0)
+        SDL_RenderCopyF(renderer_, t, src != nullptr ? &s : nullptr, &d);
+    else
+        SDL_RenderCopyExF(renderer_, t, src != nullptr ? &s : nullptr, &d, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::FillRect(const PixelRect& rect, Color32 c, BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderBackend::DrawLine(float x0, float y0, float x1, float y1, Color32 c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(renderer_, x0, y0, x1, y1);
+}
+
+void SdlRenderBackend::Present() {
+    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::ReadPixels(Bitmap& out) {
+    int w = width(), h = height();
+    if (target_ != nullptr) {
+        w = target_->width();
+        h = target_->height();
+    }
+    std::vector<Uint32> argb(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, kFormat, argb.data(), w * 4) != 0) return false;
+    out = Bitmap(w, h);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        Uint32 p = argb[i];
+        out.pixels()[i] = Color32(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                                  255);
+    }
+    out.MarkChanged();
+    return true;
+}
+
+}  // namespace lodestar

@@ -1,0 +1,104 @@
+#include "platform/render/art/ArtLibrary.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/art/HudArt.h"
+#include "platform/render/art/ItemArt.h"
+#include "platform/render/art/MinerArt.h"
+#include "platform/render/art/OreArt.h"
+#include "platform/render/art/TileArt.h"
+
+#include <mutex>
+
+namespace lodestar {
+
+ArtLibrary::ArtLibrary() {
+    Bitmap checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.SetPixel(x, y, ((x / 4 + y / 4) & 1) ? Color32(255, 0, 255) : Color32(0, 0, 0));
+    missing_.bitmap = std::make_shared<Bitmap>(std::move(checker));
+    missing_.name = "missing";
+    // Order matters: items reuse tiles, icons reuse items, ores and the miner.
+    TileArt::Paint(*this);
+    OreArt::Paint(*this);
+    ItemArt::Paint(*this);
+    MinerArt::Paint(*this);
+    HudArt::Paint(*this);
+}
+
+ArtLibrary& ArtLibrary::Instance() {
+    static ArtLibrary library;
+    return library;
+}
+
+void ArtLibrary::Add(const std::string& key, Bitmap bitmap, Vector2 pivot) {
+    Sprite s;
+    s.bitmap = std::make_shared<Bitmap>(std::move(bitmap));
+    s.name = key;
+    s.pivot = pivot;
+    sprites_[key] = std::move(s);
+}
+
+void ArtLibrary::SetBorder(const std::string& key, float left, float bottom, float right, float top) {
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) return;
+    it->second.borderLeft = left;
+    it->second.borderBottom = bottom;
+    it->second.borderRight = right;
+    it->second.borderTop = top;
+}
+
+const Bitmap* ArtLibrary::Get(const std::string& key) const {
+    auto it = sprites_.find(key);
+    return it == sprites_.end() ? nullptr : it->second.bitmap.get();
+}
+
+const Sprite& ArtLibrary::Find(std::string_view key) {
+    static std::mutex mutex;
+    ArtLibrary& library = Instance();
+    auto it = library.sprites_.find(key);
+    if (it != library.sprites_.end()) return it->second;
+    std::lock_guard lock(mutex);
+    if (library.warned_.insert(std::string(key)).second) Log::Warning("Art: no picture for the look '" + std::string(key) + "'");
+    return library.missing_;
+}
+
+bool ArtLibrary::Has(std::string_view key) { return Instance().sprites_.count(key) > 0; }
+
+std::vector<std::string> ArtLibrary::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [k, s] : Instance().sprites_) keys.push_back(k);
+    return keys;
+}
+
+const std::vector<std::string>& ArtLibrary::Worlds() {
+    static const std::vector<std::string> worlds = {"meteor", "moon", "star", "ice", "cheese", "mars"};
+    return worlds;
+}
+
+const std::vector<std::string>& ArtLibrary::OreKinds() {
+    static const std::vector<std::string> kinds = {
+        "iron", "lead", "nickel", "cobalt", "copper", "silver", "gold", "platinum", "uranium", "diamond", "amethyst", "sapphire",
+        "ruby", "garnet", "emerald", "topaz", "map", "bones", "fossil", "artifact", "collectible", "box", "bigbox"};
+    return kinds;
+}
+
+const std::vector<std::string>& ArtLibrary::Items() {
+    static const std::vector<std::string> items = {"ladder", "support", "bridge", "elevator", "elevator_car",
+                                                   "o2station", "fuelstation", "store", "rocket", "respawn",
+                                                   "teleporter", "dynamite", "prospector"};
+    return items;
+}
+
+const std::vector<std::string>& ArtLibrary::Skins() {
+    static const std::vector<std::string> skins = {"default", "robot", "pirate", "ninja", "zombie", "alien", "defaultfemale"};
+    return skins;
+}
+
+const std::vector<std::string>& ArtLibrary::MinerFrames() {
+    static const std::vector<std::string> frames = {"idle0", "idle1", "walk0", "walk1", "walk2", "walk3",
+                                                    "climb0", "climb1", "swing0", "swing1", "swing2"};
+    return frames;
+}
+
+}  // namespace lodestar

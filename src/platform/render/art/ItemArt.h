@@ -1,0 +1,14 @@
+#pragma once
+
+namespace lodestar {
+
+class ArtLibrary;
+
+// The things the player places or finds standing in the mine: ladder, support, bridge, elevator
+// shaft and car, the stations, store, rocket, respawn pad, teleporter, dynamite and prospector bot.
+class ItemArt {
+public:
+    static void Paint(ArtLibrary& art);
+};
+
+}  // namespace lodestar

@@ -1,0 +1,228 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Png.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/RenderImage.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileChunkCache.h"
+#include "platform/render/art/ArtLibrary.h"
+#include "platform/render/PresentationTestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace lodestar {
+namespace {
+
+Camera* MakeCamera(Vector3 position, bool orthographic = false) {
+    GameObject* go = GameObject::Create("Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition(position);
+    Camera* cam = go->AddComponent<Camera>();
+    cam->orthographic = orthographic;
+    return cam;
+}
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(RenderCamera, ProjectionRoundTripsForBothKinds) {
+    PresentationTestEngine world;
+    for (bool ortho : {false, true}) {
+        Camera* cam = MakeCamera(Vector3(3, -2, -10), ortho);
+        cam->transform()->SetEulerAngles(Vector3(0, 0, 12));  // a turned camera too
+        for (Vector3 p : {Vector3(3, -2, 0), Vector3(7.5f, 1, 0), Vector3(-4, -6, 2.5f)}) {
+            Vector3 s = cam->WorldToScreenPoint(p);
+            ExpectNear(cam->ScreenToWorldPoint(s), p);
+            Vector3 v = cam->WorldToViewportPoint(p);
+            ExpectNear(cam->ViewportToWorldPoint(v), p);
+            ExpectNear(cam->ScreenToViewportPoint(s), v);
+            Ray ray = cam->ScreenPointToRay(s);
+            Vector3 onRay = ray.GetPoint(Vector3::Dot(p - ray.origin, ray.direction));
+            ExpectNear(onRay, p, 2e-3f);
+        }
+        Object::Destroy(cam->gameObject());
+        world.engine.Step();
+    }
+}
+
+TEST(RenderCamera, PerspectiveViewMatchesFieldOfViewAndViewportRect) {
+    PresentationTestEngine world;
+    Camera* cam = MakeCamera(Vector3(0, 0, -10));
+    cam->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    // The centre of the view sits at the centre of the camera's part of the screen.
+    ExpectNear(cam->WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(960, 360, 10));
+    // At distance 10 a 60 degree view is 2 * 10 * tan(30) units high.
+    float h = 2.0f * 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
+    ExpectNear(cam->ViewportToWorldPoint(Vector3(0.5f, 1.0f, 10)), Vector3(0, h / 2, 0));
+    EXPECT_NEAR(cam->aspect(), 640.0f / 720.0f, 1e-5f);
+    // The main camera is the one tagged so.
+    GameObject::Create("Other")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+}
+
+// A small layer for the chunk cache.
+struct Grid : TileChunkSource {
+    int rows() const override { return 3; }
+    int columns() const override { return 40; }
+    uint64_t chunkVersion(int, int chunkColumn) const override { return chunkColumn == 1 ? version : 0; }
+    CellLook lookAt(int row, int) const override {
+        CellLook l;
+        l.sprite = &ArtLibrary::Find(row == 0 ? "moon/ground_surface#0" : "moon/ground1#1");
+        return l;
+    }
+    uint64_t version = 0;
+};
+
+struct GridLayer : Renderable {
+    Grid grid;
+    TileChunkCache cache{30};
+    void Draw(RenderContext& ctx) override { cache.Draw(ctx, grid, transform()->position()); }
+};
+
+TEST(RenderChunks, OnlyChunksWithANewVersionArePainted) {
+    PresentationTestEngine world;
+    MakeCamera(Vector3(20, -1.5f, -30));
+    GridLayer* layer = GameObject::Create("Layer")->AddComponent<GridLayer>();
+    world.engine.Step();
+    EXPECT_EQ(layer->cache.paintCount(), 2);  // 40 columns: chunks 0 and 1
+    world.engine.Step();
+    EXPECT_EQ(layer->cache.paintCount(), 2);
+    layer->grid.version = 7;
+    world.engine.Step();
+    EXPECT_EQ(layer->cache.paintCount(), 3);
+}
+
+// Compares a picture with a golden file, allowing small differences (font rasterisers differ a
+// little between versions). Regenerate the goldens with LODESTAR_REGENERATE_GOLDEN=1.
+void ExpectMatchesGolden(const Bitmap& frame, const std::string& name) {
+    std::filesystem::path golden = std::filesystem::path(LODESTAR_TEST_DIR) / "golden" / "render" / name;
+    if (std::getenv("LODESTAR_REGENERATE_GOLDEN") != nullptr) {
+        ASSERT_TRUE(WritePng(golden, frame));
+        return;
+    }
+    auto expected = ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << golden;
+    ASSERT_EQ(expected->width(), frame.width());
+    ASSERT_EQ(expected->height(), frame.height());
+    int off = 0;
+    for (size_t i = 0; i < frame.pixels().size(); ++i) {
+        const Color32 &a = frame.pixels()[i], &b = expected->pixels()[i];
+        if (std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24) ++off;
+    }
+    // Up to 2% of the pixels may differ (text edges).
+    EXPECT_LE(off, static_cast<int>(frame.pixels().size() / 50)) << "differs from " << golden;
+    if (off > static_cast<int>(frame.pixels().size() / 50)) WritePng(std::filesystem::temp_directory_path() / name, frame);
+}
+
+TEST(RenderGolden, TilesSpriteAndTextMatchTheGoldenPicture) {
+    PresentationTestEngine world(true, 160, 96);
+    Camera* cam = MakeCamera(Vector3(5, -3, 0));
+    // Five units of the world across 80 pixels: 16 pixels a tile, the art's own size.
+    float distance = 3.0f / std::tan(30.0f * Mathf::Deg2Rad);
+    cam->transform()->SetPosition(Vector3(5, -3, -distance));
+    cam->backgroundColor = Color(0.2f, 0.25f, 0.4f, 1.0f);
+    GridLayer* layer = GameObject::Create("Layer")->AddComponent<GridLayer>();
+    layer->transform()->SetPosition(Vector3(0, -3, 0));
+    GameObject* miner = GameObject::Create("Miner");
+    miner->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("miner/default/idle0");
+    miner->transform()->SetPosition(Vector3(4, -3, -0.5f));
+    struct Label : Renderable {
+        void Draw(RenderContext& ctx) override {
+            TextStyle style;
+            style.size = 14;
+            style.bold = true;
+            style.outline = 1;
+            ctx.DrawText("Lodestar", style, Rect(4, 70, 150, 22));
+        }
+    };
+    GameObject::Create("Text")->AddComponent<Label>();
+    world.engine.Step();
+    Bitmap frame = world.renderer().CaptureFrame();
+    ASSERT_FALSE(frame.empty());
+    ExpectMatchesGolden(frame, "tiles_sprite_text.png");
+}
+
+// Inverts the picture: proves an effect gets the camera's picture and its output is shown.
+struct Invert : Component {
+    int calls = 0;
+    void OnRenderImage(RenderImage& source, RenderImage& destination) override {
+        ++calls;
+        destination.CopyFrom(source);
+        destination.context().FillScreenRect(Rect(0, 0, 8, 8), Color(1, 0, 0, 1));
+    }
+};
+
+TEST(RenderEffects, ImageEffectsOnTheCameraObjectDrawTheFrame) {
+    PresentationTestEngine world(true, 32, 32);
+    Camera* cam = MakeCamera(Vector3(0, 0, -10));
+    cam->backgroundColor = Color(0, 0, 1, 1);
+    Invert* effect = cam->gameObject()->AddComponent<Invert>();
+    world.engine.Step();
+    EXPECT_EQ(effect->calls, 1);
+    Bitmap frame = world.renderer().CaptureFrame();
+    EXPECT_EQ(frame.GetPixel(2, 29), Color32(255, 0, 0));  // the effect's square, bottom-left
+    EXPECT_EQ(frame.GetPixel(20, 10), Color32(0, 0, 255));  // the camera's picture passed through
+}
+
+TEST(RenderArt, EveryLookOfTheContractIsPaintedAndUnknownOnesWarnOnce) {
+    std::vector<std::string> keys;
+    for (const std::string& w : ArtLibrary::Worlds()) {
+        for (const char* k : {"boundary_sky", "boundary_stone", "boundary_mountain_left", "boundary_mountain_right", "sky_surface",
+                              "ground_surface_floor", "background", "background_left", "background_right", "skybox"})
+            keys.push_back(w + "/" + k);
+        for (const char* k : {"ground_surface", "ground0", "ground1", "ground2", "ground3", "stone_fall", "stone_nofall",
+                              "mountain_left", "mountain_right"})
+            for (int c = 0; c < 4; ++c) keys.push_back(w + "/" + k + "#" + std::to_string(c));
+    }
+    for (const std::string& o : ArtLibrary::OreKinds()) {
+        keys.push_back("pickup/" + o);
+        for (int c = 0; c < 4; ++c) keys.push_back("ore/" + o + "#" + std::to_string(c));
+    }
+    for (const std::string& i : ArtLibrary::Items()) keys.push_back("item/" + i);
+    for (const std::string& s : ArtLibrary::Skins())
+        for (const std::string& f : ArtLibrary::MinerFrames()) keys.push_back("miner/" + s + "/" + f);
+    EXPECT_EQ(ArtLibrary::OreKinds().size(), 23u);
+    EXPECT_EQ(ArtLibrary::Skins().size(), 7u);
+    for (const std::string& k : keys) {
+        ASSERT_TRUE(ArtLibrary::Has(k)) << k;
+        const Sprite& s = ArtLibrary::Find(k);
+        EXPECT_EQ(s.pixelsPerUnit, 16.0f);
+        if (k.find("/ground") != std::string::npos || k.starts_with("ore/")) {
+            EXPECT_EQ(s.width(), 16) << k;
+            EXPECT_EQ(s.height(), 16) << k;
+        }
+    }
+    // Crack states look different from each other.
+    EXPECT_NE(ArtLibrary::Find("moon/ground2#0").bitmap->pixels(), ArtLibrary::Find("moon/ground2#3").bitmap->pixels());
+    LogCapture log;
+    const Sprite& missing = ArtLibrary::Find("moon/lava#9");
+    ArtLibrary::Find("moon/lava#9");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(missing.bitmap->GetPixel(0, 0), Color32(0, 0, 0));
+    EXPECT_EQ(missing.bitmap->GetPixel(4, 0), Color32(255, 0, 255));
+}
+
+TEST(RenderPng, WrittenPicturesReadBackTheSame) {
+    Bitmap b(5, 3, Color32(10, 20, 30, 255));
+    b.SetPixel(4, 2, Color32(200, 100, 50, 128));
+    auto path = std::filesystem::temp_directory_path() / "lodestar_png_test.png";
+    ASSERT_TRUE(WritePng(path, b));
+    auto back = ReadPng(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->pixels(), b.pixels());
+    std::filesystem::remove(path);
+    LogCapture log;
+    EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", b));
+    EXPECT_FALSE(ReadPng("/nonexistent-folder/x.png").has_value());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+}  // namespace
+}  // namespace lodestar
