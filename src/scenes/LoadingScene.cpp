@@ -1,0 +1,60 @@
+#include "scenes/LoadingScene.h"
+
+#include "mine/BrushArray2D.h"
+#include "mine/FOWSystem.h"
+#include "mine/MineGenerator.h"
+#include "mine/MineManager.h"
+#include "mine/TileMapSerializer.h"
+#include "mine/TileSystemManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "scenes/LoadingSceneTutorial.h"
+#include "scenes/MineWorlds.h"
+
+#include <fmt/format.h>
+
+namespace lodestar {
+
+LoadingSceneMine LoadingScene::BuildMine() {
+    LoadingSceneMine mine;
+    mine.tileSystemManager = GameObject::Create("TileSystemManager")->AddComponent<TileSystemManager>();
+
+    GameObject* manager = GameObject::Create("MineManager");
+    mine.mineManager = manager->AddComponent<MineManager>();
+    auto* items = manager->AddComponent<BrushArray2D>();
+    MineWorlds::FillItemBrushes(*items);
+    mine.mineManager->item_brushes = items;
+
+    mine.fogOfWar = GameObject::Create("FOWSystem")->AddComponent<FOWSystem>();
+    mine.tileMapSerializer = GameObject::Create("TileMapSerializer")->AddComponent<TileMapSerializer>();
+
+    GameObject* generatorObject = GameObject::Create("MineGenerator");
+    MineGenerator* generator = generatorObject->AddComponent<MineGenerator>();
+    mine.mineGenerator = generator;
+    generator->levelParams = MineWorlds::WorldLevelParams();
+    generator->fogOfWarSystem = mine.fogOfWar;
+    generator->tileMapSerializer = mine.tileMapSerializer;
+    for (int set = 0; set < MineWorlds::kBrushSets; ++set) {
+        GameObject* tables = GameObject::Create(fmt::format("Brush Set {}", set));
+        tables->transform()->SetParent(generatorObject->transform(), false);
+        auto* standard = tables->AddComponent<BrushArray2D>();
+        auto* ores = tables->AddComponent<BrushArray2D>();
+        auto* background = tables->AddComponent<BrushArray2D>();
+        MineWorlds::FillMineBrushes(*standard, set);
+        MineWorlds::FillOreBrushes(*ores);
+        MineWorlds::FillBackgroundBrushes(*background, set);
+        generator->StandardBrushes.push_back(standard);
+        generator->OreBrushes.push_back(ores);
+        generator->BackgroundBrushes.push_back(background);
+    }
+    generator->tutorialLevelPrefabs = LoadingSceneTutorial::TutorialLevelPrefabs();
+    return mine;
+}
+
+namespace {
+void BuildLoadingScene(Scene&) { LoadingScene::BuildMine(); }
+const bool registered = (SceneManager::RegisterScene("03_LoadingScene", BuildLoadingScene), true);
+}  // namespace
+
+}  // namespace lodestar

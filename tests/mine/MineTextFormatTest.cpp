@@ -1,0 +1,156 @@
+#include "mine/MineTextFormat.h"
+#include "mine/TileFlags.h"
+#include "platform/core/Paths.h"
+#include "platform/tilemap/Brush.h"
+#include "platform/tilemap/TileData.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace lodestar {
+namespace {
+
+TEST(MineTextFormatTokens, WriteAndParseEachKind) {
+    struct Row {
+        int flags;
+        const char* token;
+    };
+    const Row rows[] = {{3, "T3"},
+                        {5 | (2 << 6) | (1 << 13), "T5:2"},
+                        {3 | (1 << 11), "I3"},
+                        {19 | (1 << 12) | (3 << 6), "O19:3"},
+                        {10, "T10"}};
+    for (const Row& row : rows) {
+        TileData tile;
+        tile.empty = false;
+        tile.userFlags = row.flags;
+        EXPECT_EQ(MineTextFormat::MineToken(&tile), row.token);
+        auto token = MineTextFormat::ParseMineToken(row.token);
+        ASSERT_TRUE(token) << row.token;
+        EXPECT_EQ(token->code, row.flags & 63);
+        EXPECT_EQ(token->state, TileFlags::GetTileState(row.flags));
+    }
+    EXPECT_EQ(MineTextFormat::MineToken(nullptr), ".");
+    EXPECT_EQ(MineTextFormat::ParseMineToken(".")->kind, MineTextFormat::Token::Kind::Empty);
+    EXPECT_EQ(MineTextFormat::ParseMineToken("I8")->kind, MineTextFormat::Token::Kind::Item);
+    EXPECT_EQ(MineTextFormat::ParseMineToken("O21")->kind, MineTextFormat::Token::Kind::Ore);
+    for (const char* bad : {"", "T", "X3", "T3:0", "T3:4", "T64", "T-1", "T3:", "T 3", "B1"})
+        EXPECT_FALSE(MineTextFormat::ParseMineToken(bad)) << bad;
+    EXPECT_TRUE(MineTextFormat::ParseBackgroundToken("B2"));
+    EXPECT_FALSE(MineTextFormat::ParseBackgroundToken("B3"));
+    EXPECT_FALSE(MineTextFormat::ParseBackgroundToken("T0"));
+}
+
+TEST(MineTextFormatRead, AcceptsAWellFormedMineAndNamesTheFirstFault) {
+    std::string error;
+    auto layout = MineTextFormat::Read("# world 1\n# size_x 3\nmine\nT0 T1 .\nT3 O0:1 I5\nbackground\n. . .\nB0 B1 B2\n"
+                                       "artifacts\n1 1\n",
+                                       error);
+    ASSERT_TRUE(layout) << error;
+    EXPECT_EQ(layout->rows, 2);
+    EXPECT_EQ(layout->columns, 3);
+    EXPECT_EQ(layout->Value("world"), "1");
+    EXPECT_EQ(layout->Value("nothing"), "");
+    EXPECT_EQ(layout->mine[1][1], "O0:1");
+    ASSERT_EQ(layout->artifacts.size(), 1u);
+    EXPECT_EQ(layout->artifacts[0], TileIndex(1, 1));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"mine\nT0 T1\nT0\n", "line 3: mine rows differ in length"},
+        {"mine\nT0 Q1\n", "line 2: bad mine token \"Q1\""},
+        {"world 1\nmine\nT0\n", "line 1: expected \"# name value\""},
+        {"# world 1\n", "line 1: no mine rows"},
+        {"mine\nT0 T0\nbackground\nB0\n", "line 4: background rows differ in length"},
+        {"mine\nT0\nartifacts\n3 0\n", "line 4: artefact outside the mine"},
+        {"mine\nT0\nartifacts\nfive\n", "line 4: expected \"row col\""},
+    };
+    for (const auto& [text, why] : bad) {
+        EXPECT_FALSE(MineTextFormat::Read(text, error)) << text;
+        EXPECT_EQ(error, why);
+    }
+}
+
+TEST(MineTextFormatRead, TheTutorialLayoutReads) {
+    std::ifstream in(Paths::ResourceDir() / "tutorial_mine.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto layout = MineTextFormat::Read(text.str(), error);
+    ASSERT_TRUE(layout) << error;
+    EXPECT_EQ(layout->rows, 26);
+    EXPECT_EQ(layout->columns, 44);
+    EXPECT_EQ(layout->background.size(), 26u);
+    int respawns = 0, stores = 0;
+    for (const auto& row : layout->mine)
+        for (const auto& token : row) {
+            respawns += token == "I8";
+            stores += token == "I5";
+        }
+    EXPECT_EQ(respawns, 1);
+    EXPECT_EQ(stores, 1);
+}
+
+// Runs the built tool and returns its standard output and exit status.
+std::pair<std::string, int> RunMinegen(const std::string& arguments) {
+    const std::string command = std::string(LODESTAR_BINARY_DIR) + "/lodestar-minegen " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    if (!pipe) return {out, -1};
+    std::array<char, 65536> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
+    const int status = pclose(pipe.release());
+    return {out, WEXITSTATUS(status)};
+}
+
+TEST(MineTextFormatTool, PrintsAValidMineForEveryWorldAndStart) {
+    const char* starts[] = {"left", "middle", "right"};
+    for (int world = 0; world < 6; ++world)
+        for (const char* start : starts) {
+            SCOPED_TRACE(testing::Message() << "world " << world << " " << start);
+            auto [out, status] = RunMinegen("--world " + std::to_string(world) + " --start " + start + " --seed 7");
+            ASSERT_EQ(status, 0);
+            std::string error;
+            auto layout = MineTextFormat::Read(out, error);
+            ASSERT_TRUE(layout) << error;
+            EXPECT_EQ(layout->Value("world"), std::to_string(world));
+            EXPECT_EQ(layout->Value("start"), start);
+            EXPECT_EQ(layout->Value("seed"), "7");
+            EXPECT_EQ(std::to_string(layout->columns), layout->Value("size_x"));
+            EXPECT_EQ(std::to_string(layout->rows), layout->Value("size_y"));
+            EXPECT_EQ(layout->background.size(), static_cast<size_t>(layout->rows));
+            std::map<std::string, int> count;
+            for (const auto& row : layout->mine)
+                for (const auto& token : row) ++count[token];
+            for (const char* facility : {"I4", "I5", "I6", "I7", "I8"}) EXPECT_EQ(count[facility], 1) << facility;
+            EXPECT_GE(count["I3"], 11) << "the start shaft";
+            EXPECT_EQ(static_cast<int>(layout->artifacts.size()), count["O19"]);
+            for (const TileIndex& a : layout->artifacts) EXPECT_EQ(layout->mine[a.row][a.column], "O19");
+        }
+}
+
+TEST(MineTextFormatTool, SameSeedSameMineOtherSeedOtherMine) {
+    auto first = RunMinegen("--world 5 --start middle --seed 99");
+    auto second = RunMinegen("--world 5 --start middle --seed 99");
+    auto other = RunMinegen("--world 5 --start middle --seed 100");
+    ASSERT_EQ(first.second, 0);
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_NE(first.first, other.first);
+}
+
+TEST(MineTextFormatTool, RefusesBadArguments) {
+    for (const char* args : {"", "--world 6 --start left --seed 1", "--world 1 --start top --seed 1",
+                             "--world 1 --start left --seed x", "--world 1 --start left --seed 1 --format png",
+                             "--world 1 --start left", "--world", "--bogus 1"})
+        EXPECT_EQ(RunMinegen(args).second, 2) << args;
+}
+
+}  // namespace
+}  // namespace lodestar

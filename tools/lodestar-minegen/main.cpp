@@ -1,0 +1,108 @@
+// lodestar-minegen: generates one world's mine headless and prints it.
+//   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text] [--out FILE]
+// The mine goes to standard output (or FILE) in the mine text format. Exit status: 0 done, 1 the output
+// could not be written, 2 bad arguments.
+
+#include "game/LevelManager.h"
+#include "mine/MineGenStartArea.h"
+#include "mine/MineGenerator.h"
+#include "mine/MineTextFormat.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "scenes/LoadingScene.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+using namespace lodestar;
+
+namespace {
+
+int Usage(const std::string& problem) {
+    if (!problem.empty()) std::fprintf(stderr, "lodestar-minegen: %s\n", problem.c_str());
+    std::fputs("usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text] [--out FILE]\n",
+               stderr);
+    return 2;
+}
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<MineGenStartArea> ParseStart(const std::string& text) {
+    if (text == "left") return MineGenStartArea::LEFT;
+    if (text == "middle") return MineGenStartArea::MIDDLE;
+    if (text == "right") return MineGenStartArea::RIGHT;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<int> world;
+    std::optional<MineGenStartArea> start;
+    std::optional<uint32_t> seed;
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) return Usage(option + " needs a value");
+        const std::string value = argv[++i];
+        if (option == "--world") {
+            world = ParseNumber<int>(value);
+            if (!world || *world < 0 || *world > 5) return Usage("--world takes 0 to 5");
+        } else if (option == "--start") {
+            start = ParseStart(value);
+            if (!start) return Usage("--start takes left, middle or right");
+        } else if (option == "--seed") {
+            seed = ParseNumber<uint32_t>(value);
+            if (!seed) return Usage("--seed takes a number from 0 to 4294967295");
+        } else if (option == "--format") {
+            if (value != "text") return Usage("--format takes text");
+        } else if (option == "--out") {
+            out = value;
+        } else {
+            return Usage("unknown option " + option);
+        }
+    }
+    if (!world || !start || !seed) return Usage("--world, --start and --seed are required");
+
+    // Missing attached-object prefabs and the like are the game's business, not this tool's.
+    Log::SetEchoLevel(LogLevel::Error);
+    Random::InitState(*seed);
+    Engine engine;
+    MineGenerator* generator = nullptr;
+    {
+        BuildScope build;
+        LevelManager* level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        level->currentLevel = static_cast<Level_Enum>(*world);
+        generator = LoadingScene::BuildMine().mineGenerator;
+    }
+    // The start area is chosen after wake-up's own draw, so the rest of the mine follows the seed alone.
+    generator->startLocation = static_cast<int>(*start);
+    generator->GenerateMineWithoutWaits();
+    const std::string text = MineTextFormat::Write(*generator, *world, *seed);
+
+    if (out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "lodestar-minegen: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
