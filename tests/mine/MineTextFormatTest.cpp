@@ -1,8 +1,10 @@
 #include "mine/MineTextFormat.h"
 #include "mine/TileFlags.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Png.h"
 #include "platform/tilemap/Brush.h"
 #include "platform/tilemap/TileData.h"
+
 
 #include <gtest/gtest.h>
 
@@ -145,9 +147,28 @@ TEST(MineTextFormatTool, SameSeedSameMineOtherSeedOtherMine) {
     EXPECT_NE(first.first, other.first);
 }
 
+TEST(MineTextFormatTool, DrawsThePictureAtEightPixelsACell) {
+    const std::string file = testing::TempDir() + "lodestar-minegen-test.png";
+    auto [out, status] = RunMinegen("--world 0 --start right --seed 3 --format png --out " + file);
+    ASSERT_EQ(status, 0);
+    auto layout = RunMinegen("--world 0 --start right --seed 3");
+    std::string error;
+    auto mine = MineTextFormat::Read(layout.first, error);
+    ASSERT_TRUE(mine) << error;
+    std::optional<Bitmap> picture = ReadPng(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), mine->columns * 8);
+    EXPECT_EQ(picture->height(), mine->rows * 8);
+    // The sky above the ground and the rock below it are painted, not left transparent.
+    EXPECT_EQ(picture->GetPixel(picture->width() / 2, 8 * 8).a, 255);
+    EXPECT_EQ(picture->GetPixel(picture->width() / 2, picture->height() - 8 * 8).a, 255);
+    std::remove(file.c_str());
+}
+
 TEST(MineTextFormatTool, RefusesBadArguments) {
     for (const char* args : {"", "--world 6 --start left --seed 1", "--world 1 --start top --seed 1",
                              "--world 1 --start left --seed x", "--world 1 --start left --seed 1 --format png",
+                             "--world 1 --start left --seed 1 --format jpeg",
                              "--world 1 --start left", "--world", "--bogus 1"})
         EXPECT_EQ(RunMinegen(args).second, 2) << args;
 }

@@ -1,6 +1,7 @@
 // lodestar-minegen: generates one world's mine headless and prints it.
-//   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text] [--out FILE]
-// The mine goes to standard output (or FILE) in the mine text format. Exit status: 0 done, 1 the output
+//   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]
+// The mine goes to standard output (or FILE) in the mine text format, or as a PNG picture drawn with the
+// game's art at 8 pixels a cell (png needs --out). Exit status: 0 done, 1 the output
 // could not be written, 2 bad arguments.
 
 #include "game/LevelManager.h"
@@ -12,6 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/Png.h"
+#include "platform/render/TileLayerPicture.h"
+#include "platform/render/art/ArtLibrary.h"
+#include "platform/render/art/WorldPalette.h"
 #include "scenes/LoadingScene.h"
 
 #include <charconv>
@@ -26,7 +31,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "lodestar-minegen: %s\n", problem.c_str());
-    std::fputs("usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text] [--out FILE]\n",
+    std::fputs("usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n",
                stderr);
     return 2;
 }
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
     std::optional<MineGenStartArea> start;
     std::optional<uint32_t> seed;
     std::string out;
+    bool png = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage(option + " needs a value");
@@ -68,7 +74,8 @@ int main(int argc, char** argv) {
             seed = ParseNumber<uint32_t>(value);
             if (!seed) return Usage("--seed takes a number from 0 to 4294967295");
         } else if (option == "--format") {
-            if (value != "text") return Usage("--format takes text");
+            if (value != "text" && value != "png") return Usage("--format takes text or png");
+            png = value == "png";
         } else if (option == "--out") {
             out = value;
         } else {
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!world || !start || !seed) return Usage("--world, --start and --seed are required");
+    if (png && out.empty()) return Usage("--format png needs --out FILE");
 
     // Missing attached-object prefabs and the like are the game's business, not this tool's.
     Log::SetEchoLevel(LogLevel::Error);
@@ -91,6 +99,13 @@ int main(int argc, char** argv) {
     // The start area is chosen after wake-up's own draw, so the rest of the mine follows the seed alone.
     generator->startLocation = static_cast<int>(*start);
     generator->GenerateMineWithoutWaits();
+    if (png) {
+        const std::string& worldName = ArtLibrary::Worlds().at(static_cast<size_t>(*world));
+        Bitmap picture = TileLayerPicture::Paint({generator->backgroundTS.get(), generator->mineTS.get(),
+                                                  generator->supportTS.get(), generator->bridgeTS.get()},
+                                                 8, WorldPalette::For(worldName).skyTop);
+        return WritePng(out, picture) ? 0 : 1;
+    }
     const std::string text = MineTextFormat::Write(*generator, *world, *seed);
 
     if (out.empty()) {
