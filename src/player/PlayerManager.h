@@ -1,14 +1,46 @@
 #pragma once
 
 #include "game/Singleton.h"
+#include "platform/core/Ref.h"
 #include "player/PlayerStatistics.h"
 
 namespace lodestar {
 
+class GameObject;
+class PlayerFuelTank;
+class PlayerO2Tank;
+class RaycastCharacterController;
+
 // The player's hub in the level scene.
 class PlayerManager : public Singleton<PlayerManager> {
 public:
+    // Starts after the heads-up display, before the tanks.
+    static constexpr int kExecutionOrder = 10;
+
+    Ref<PlayerO2Tank> o2Tank;
+    Ref<PlayerFuelTank> fuelTank;
+    Ref<RaycastCharacterController> controller;
+    bool playerDead = false;
+
+    // The tools the character carries: a pickaxe in either hand or on the back, a laser in either hand.
+    Ref<GameObject> pickaxeLeftGO;
+    Ref<GameObject> pickaxeRightGO;
+    Ref<GameObject> pickaxeBackGO;
+    Ref<GameObject> mineLaserLeftGO;
+    Ref<GameObject> mineLaserRightGO;
+
     PlayerStatistics playerStats;
+    // The last hand tool was the pickaxe (else the laser).
+    bool pickaxeActiveprev = true;
+
+    // Tool switches; each does nothing while the player is dead.
+    void EnableRightPickaxe();
+    void DisablePickaxe();
+    void EnableLeftMiningLaser();
+    void EnableRightMiningLaser();
+    void DisableMiningLasers();
+    // Back to the hand tool used last.
+    void EnablePreviousTool();
 };
 
 }  // namespace lodestar

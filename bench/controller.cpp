@@ -1,0 +1,74 @@
+#include "movement/RaycastCharacterController.h"
+#include "movement/RaycastCharacterInput.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
+#include "scenes/CharacterBuilder.h"
+#include "scenes/CharacterFixture.h"
+#include "ui/UIManager_HUD.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace lodestar {
+namespace {
+
+class BenchInput : public RaycastCharacterInput {};
+
+// A mine 50 cells wide: ten rows of rock, a tunnel, ten more rows of rock (1,000 tile colliders).
+std::string Mine() {
+    std::string rock(50, '#'), tunnel(50, '.');
+    tunnel[25] = 'P';
+    std::string text;
+    for (int r = 0; r < 10; ++r) text += rock + "\n";
+    text += tunnel + "\n";
+    for (int r = 0; r < 10; ++r) text += rock + "\n";
+    return text;
+}
+
+// One controller step of the game's character walking to and fro along the tunnel.
+void BM_ControllerStepIn1000Colliders(benchmark::State& state) {
+    Engine engine;
+    Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
+    CharacterFixture fixture;
+    std::string error;
+    if (!CharacterFixture::Parse(Mine(), fixture, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    RaycastCharacterController* controller = nullptr;
+    BenchInput* input = nullptr;
+    int colliders = 0;
+    {
+        BuildScope build;
+        colliders = fixture.Build();
+        GameObject* hub = GameObject::Create("PlayerManager");
+        auto* player = hub->AddComponent<PlayerManager>();
+        player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+        player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+        GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
+        GameObject* character = BuildCharacter(fixture.StartPosition());
+        controller = character->GetComponent<RaycastCharacterController>();
+        input = character->AddComponent<BenchInput>();
+        controller->touchControls = input;
+    }
+    engine.RunFrames(30);  // settle on the tunnel floor
+
+    int step = 0;
+    for (auto _ : state) {
+        input->SetX((step++ / 120) % 2 == 0 ? 1.0f : -1.0f);
+        controller->LateUpdate();
+    }
+    state.counters["colliders"] = colliders;
+}
+BENCHMARK(BM_ControllerStepIn1000Colliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lodestar
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#include "movement/LadderCollider.h"
+
+#include "movement/LadderControl.h"
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/GameObject.h"
+
+namespace lodestar {
+
+bool LadderCollider::overrideX() const { return !control->canMoveSideWays; }
+
+Transform* LadderCollider::ParentOnStand(RaycastCharacterController& character) {
+    if (!character.StartedClimbing()) return nullptr;
+    // Moving on to the next piece of the same ladder does not snap again.
+    auto* current = dynamic_cast<LadderCollider*>(character.MyParent());
+    if (current != nullptr && current->control == control) return transform();
+    if (control->snapToMiddle) {
+        Transform* body = character.transform();
+        body->Translate(Vector3(transform()->position().x - body->position().x, 0.0f, 0.0f), Space::Self);
+    }
+    return transform();
+}
+
+void LadderCollider::DoAction(const RaycastCollider&, RaycastCharacterController& character) {
+    if (character.StartedClimbing() && control->dismountWithArrows && character.characterInput->x() != 0.0f)
+        character.Dismount(*this);
+}
+
+}  // namespace lodestar

@@ -1,0 +1,30 @@
+#include "movement/Platform.h"
+
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/GameObject.h"
+
+namespace lodestar {
+
+void Platform::Start() {
+    myTransform_ = transform();
+    DoStart();
+}
+
+void Platform::Update() {
+    Move();
+    DoUpdate();
+}
+
+void Platform::Move() {
+    // A resting platform does not touch its transform, so the physics world has nothing to refresh.
+    if (velocity_.x == 0.0f && velocity_.y == 0.0f && velocity_.z == 0.0f) return;
+    myTransform_->Translate(velocity_ * RaycastCharacterController::FrameTime(), Space::Self);
+}
+
+void Platform::DoAction(const RaycastCollider&, RaycastCharacterController&) {}
+
+Transform* Platform::ParentOnStand(RaycastCharacterController&) { return nullptr; }
+
+CharacterState Platform::GetAnimationState(RaycastCharacterController&) { return CharacterState::IDLE; }
+
+}  // namespace lodestar

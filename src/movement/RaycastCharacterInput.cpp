@@ -1,0 +1,10 @@
+#include "movement/RaycastCharacterInput.h"
+
+namespace lodestar {
+
+void RaycastCharacterInput::CancelJump() {
+    SetJumpButtonDown(false);
+    SetJumpButtonHeld(false);
+}
+
+}  // namespace lodestar

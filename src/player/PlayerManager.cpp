@@ -1,0 +1,71 @@
+#include "player/PlayerManager.h"
+
+#include "platform/core/GameObject.h"
+
+namespace lodestar {
+
+namespace {
+
+void Show(const Ref<GameObject>& tool, bool shown) {
+    if (tool) tool->SetActive(shown);
+}
+
+}  // namespace
+
+void PlayerManager::EnableRightPickaxe() {
+    if (playerDead) return;
+    Show(pickaxeRightGO, true);
+    Show(pickaxeLeftGO, false);
+    Show(pickaxeBackGO, false);
+    Show(mineLaserLeftGO, false);
+    Show(mineLaserRightGO, false);
+    pickaxeActiveprev = true;
+}
+
+void PlayerManager::DisablePickaxe() {
+    if (playerDead) return;
+    Show(pickaxeBackGO, true);
+    Show(pickaxeLeftGO, false);
+    Show(pickaxeRightGO, false);
+}
+
+void PlayerManager::EnableLeftMiningLaser() {
+    if (playerDead) return;
+    Show(mineLaserLeftGO, true);
+    Show(pickaxeBackGO, true);
+    Show(mineLaserRightGO, false);
+    Show(pickaxeLeftGO, false);
+    Show(pickaxeRightGO, false);
+    pickaxeActiveprev = false;
+}
+
+void PlayerManager::EnableRightMiningLaser() {
+    if (playerDead) return;
+    Show(mineLaserRightGO, true);
+    Show(pickaxeBackGO, true);
+    Show(mineLaserLeftGO, false);
+    Show(pickaxeLeftGO, false);
+    Show(pickaxeRightGO, false);
+    pickaxeActiveprev = false;
+}
+
+void PlayerManager::DisableMiningLasers() {
+    if (playerDead) return;
+    Show(mineLaserLeftGO, false);
+    Show(mineLaserRightGO, false);
+}
+
+void PlayerManager::EnablePreviousTool() {
+    if (playerDead) return;
+    if (pickaxeActiveprev) {
+        Show(pickaxeRightGO, true);
+        Show(pickaxeBackGO, false);
+    } else {
+        Show(mineLaserRightGO, true);
+        Show(pickaxeBackGO, true);
+    }
+    Show(mineLaserLeftGO, false);
+    Show(pickaxeLeftGO, false);
+}
+
+}  // namespace lodestar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Vector3.h"
+
+namespace lodestar {
+
+class GameObject;
+
+// The character: its object (tag and layer "Player", local scale 0.5), its direction checker and its
+// controller with the probe layout and tuning values the game uses. Input sources are the caller's:
+// it sets the controller's touchControls and keyboardControls before the first frame.
+GameObject* BuildCharacter(const Vector3& position);
+
+}  // namespace lodestar

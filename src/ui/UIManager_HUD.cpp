@@ -1,0 +1,27 @@
+#include "ui/UIManager_HUD.h"
+
+#include "platform/core/GameObject.h"
+
+namespace lodestar {
+
+namespace {
+
+void Show(const Ref<GameObject>& button, bool shown) {
+    if (button) button->SetActive(shown);
+}
+
+}  // namespace
+
+void UIManager_HUD::ShowElevatorButton() {
+    if (UIHidden) return;
+    Show(ElevatorUpButton, true);
+    Show(ElevatorDownButton, true);
+}
+
+void UIManager_HUD::HideElevatorButton() {
+    if (UIHidden) return;
+    Show(ElevatorUpButton, false);
+    Show(ElevatorDownButton, false);
+}
+
+}  // namespace lodestar

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "movement/Platform.h"
+#include "movement/RaycastCharacterController.h"
+#include "movement/RaycastCharacterInput.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
+#include "scenes/CharacterBuilder.h"
+#include "scenes/CharacterFixture.h"
+#include "ui/UIManager_HUD.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace lodestar {
+
+// Input set by the test itself before each step.
+class TestInput : public RaycastCharacterInput {};
+
+// A platform that counts the controller's calls.
+class CountingPlatform : public Platform {
+public:
+    int actions = 0;
+    int unparents = 0;
+    Transform* ride = nullptr;
+    void DoAction(const RaycastCollider&, RaycastCharacterController&) override { ++actions; }
+    Transform* ParentOnStand(RaycastCharacterController&) override { return ride; }
+    void Unparent() override { ++unparents; }
+};
+
+// A headless level in miniature: the player hub with both tanks, the display, ground drawn as an
+// ASCII grid and the game's character with an input the test drives. Steps are 0.05 s unless asked.
+class MovementWorld : public ::testing::Test {
+protected:
+    explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
+        Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
+        BuildScope build;
+        GameObject* hub = GameObject::Create("PlayerManager");
+        player = hub->AddComponent<PlayerManager>();
+        o2 = hub->AddComponent<PlayerO2Tank>();
+        fuel = hub->AddComponent<PlayerFuelTank>();
+        player->o2Tank = o2;
+        player->fuelTank = fuel;
+        GameObject* display = GameObject::Create("HUD");
+        hud = display->AddComponent<UIManager_HUD>();
+        hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
+        hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");
+    }
+
+    // Builds the ground and puts the character at the centre of 'P'.
+    void Build(std::string_view grid) {
+        CharacterFixture fixture;
+        std::string error;
+        ASSERT_TRUE(CharacterFixture::Parse(grid, fixture, error)) << error;
+        BuildScope build;
+        fixture.Build();
+        character = BuildCharacter(fixture.StartPosition());
+        controller = character->GetComponent<RaycastCharacterController>();
+        input = character->AddComponent<TestInput>();
+        controller->touchControls = input;
+        player->controller = controller;
+    }
+
+    // Puts the character's origin at (x, y), at rest.
+    void Place(float x, float y) {
+        character->transform()->SetPosition(Vector3(x, y, 0.0f));
+        controller->SetVelocity(Vector2(0.0f, 0.0f));
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine.Step();
+    }
+
+    // A box on the named layer, its centre and size in world units.
+    GameObject* Box(const char* layer, Vector3 centre, Vector3 size) {
+        BuildScope build;
+        GameObject* box = GameObject::Create("Box");
+        box->layer = LayerMask::NameToLayer(layer);
+        box->transform()->SetPosition(centre);
+        box->AddComponent<BoxCollider>()->SetSize(size);
+        return box;
+    }
+
+    Vector3 Position() const { return character->transform()->position(); }
+    CharacterState State() const { return controller->State(); }
+
+    Engine engine;
+    PlayerManager* player = nullptr;
+    PlayerO2Tank* o2 = nullptr;
+    PlayerFuelTank* fuel = nullptr;
+    UIManager_HUD* hud = nullptr;
+    GameObject* character = nullptr;
+    RaycastCharacterController* controller = nullptr;
+    TestInput* input = nullptr;
+};
+
+// A floor 14 cells wide under a tall room: the floor's top is y = -6, so a settled character stands
+// with its origin at y = -5.75.
+inline constexpr std::string_view kOpenFloor =
+    "..............\n"
+    "..............\n"
+    "..............\n"
+    "..............\n"
+    ".......P......\n"
+    "..............\n"
+    "##############\n";
+inline constexpr float kFloorY = -6.0f;
+inline constexpr float kStandY = kFloorY + 0.25f;
+
+}  // namespace lodestar
