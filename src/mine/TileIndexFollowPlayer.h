@@ -1,9 +1,6 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Vector3.h"
-
-#include <functional>
 
 namespace lodestar {
 
@@ -11,9 +8,6 @@ namespace lodestar {
 // that cell.
 class TileIndexFollowPlayer : public Component {
 public:
-    // Where the player's cell is centred; set by the player hub. Until it is set the object stays put.
-    static inline std::function<Vector3()> playerTileIndexWorldPosition;
-
     void Update() override;
 };
 

@@ -1,5 +1,6 @@
 #include "player/PlayerManager.h"
 
+#include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
 
 namespace lodestar {
@@ -66,6 +67,18 @@ void PlayerManager::EnablePreviousTool() {
     }
     Show(mineLaserLeftGO, false);
     Show(pickaxeLeftGO, false);
+}
+
+TileIndex PlayerManager::GetPlayerTileIndex() const {
+    TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
+    if (tiles == nullptr || !tiles->MineTileSystem || !characterGO) return {};
+    return tiles->MineTileSystem->ClosestTileIndexFromWorld(characterGO->transform()->position() + Vector3(0.0f, 0.2f, 0.0f));
+}
+
+Vector3 PlayerManager::GetPlayerTileIndexWorldPosition() const {
+    TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
+    if (tiles == nullptr || !tiles->MineTileSystem) return Vector3::zero();
+    return tiles->MineTileSystem->WorldPositionFromTileIndex(GetPlayerTileIndex());
 }
 
 }  // namespace lodestar

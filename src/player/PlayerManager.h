@@ -2,6 +2,8 @@
 
 #include "game/Singleton.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/tilemap/TileIndex.h"
 #include "player/PlayerStatistics.h"
 
 namespace lodestar {
@@ -20,6 +22,7 @@ public:
     Ref<PlayerO2Tank> o2Tank;
     Ref<PlayerFuelTank> fuelTank;
     Ref<RaycastCharacterController> controller;
+    Ref<GameObject> characterGO;
     bool playerDead = false;
 
     // The tools the character carries: a pickaxe in either hand or on the back, a laser in either hand.
@@ -41,6 +44,11 @@ public:
     void DisableMiningLasers();
     // Back to the hand tool used last.
     void EnablePreviousTool();
+
+    // The player's cell everywhere: the mine cell closest to the character raised by 0.2.
+    TileIndex GetPlayerTileIndex() const;
+    // World centre of the player's cell.
+    Vector3 GetPlayerTileIndexWorldPosition() const;
 };
 
 }  // namespace lodestar
