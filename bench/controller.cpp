@@ -4,12 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "player/PlayerFuelTank.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerO2Tank.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
-#include "ui/UIManager_HUD.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,11 +43,7 @@ void BM_ControllerStepIn1000Colliders(benchmark::State& state) {
     {
         BuildScope build;
         colliders = fixture.Build();
-        GameObject* hub = GameObject::Create("PlayerManager");
-        auto* player = hub->AddComponent<PlayerManager>();
-        player->o2Tank = hub->AddComponent<PlayerO2Tank>();
-        player->fuelTank = hub->AddComponent<PlayerFuelTank>();
-        GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
+        BuildPlayerHub();
         GameObject* character = BuildCharacter(fixture.StartPosition());
         controller = character->GetComponent<RaycastCharacterController>();
         input = character->AddComponent<BenchInput>();

@@ -5,6 +5,10 @@
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
+#include "ui/UIManager_HUD.h"
 
 namespace lodestar {
 
@@ -88,6 +92,18 @@ GameObject* BuildCharacter(const Vector3& position) {
     SetProbes(*controller);
     SetTuning(*controller);
     return character;
+}
+
+PlayerManager* BuildPlayerHub() {
+    BuildScope build;
+    GameObject* hub = GameObject::Create("PlayerManager");
+    auto* player = hub->AddComponent<PlayerManager>();
+    player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+    player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+    auto* hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
+    hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
+    hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");
+    return player;
 }
 
 }  // namespace lodestar

@@ -5,10 +5,15 @@
 namespace lodestar {
 
 class GameObject;
+class PlayerManager;
 
 // The character: its object (tag and layer "Player", local scale 0.5), its direction checker and its
 // controller with the probe layout and tuning values the game uses. Input sources are the caller's:
 // it sets the controller's touchControls and keyboardControls before the first frame.
 GameObject* BuildCharacter(const Vector3& position);
+
+// The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
+// controller charges and tells. The caller links the hub's controller.
+PlayerManager* BuildPlayerHub();
 
 }  // namespace lodestar

@@ -42,17 +42,10 @@ class MovementWorld : public ::testing::Test {
 protected:
     explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
         Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
-        BuildScope build;
-        GameObject* hub = GameObject::Create("PlayerManager");
-        player = hub->AddComponent<PlayerManager>();
-        o2 = hub->AddComponent<PlayerO2Tank>();
-        fuel = hub->AddComponent<PlayerFuelTank>();
-        player->o2Tank = o2;
-        player->fuelTank = fuel;
-        GameObject* display = GameObject::Create("HUD");
-        hud = display->AddComponent<UIManager_HUD>();
-        hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
-        hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");
+        player = BuildPlayerHub();
+        o2 = player->o2Tank;
+        fuel = player->fuelTank;
+        hud = Object::FindObjectOfType<UIManager_HUD>();
     }
 
     // Builds the ground and puts the character at the centre of 'P'.

@@ -8,12 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
-#include "player/PlayerO2Tank.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
-#include "ui/UIManager_HUD.h"
 
 #include <fmt/format.h>
 
@@ -85,12 +82,7 @@ int main(int argc, char** argv) {
     {
         BuildScope build;
         fixture.Build();
-        // The player hub and the display the controller charges and tells, as in a level.
-        GameObject* hub = GameObject::Create("PlayerManager");
-        auto* player = hub->AddComponent<PlayerManager>();
-        player->o2Tank = hub->AddComponent<PlayerO2Tank>();
-        player->fuelTank = hub->AddComponent<PlayerFuelTank>();
-        GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
+        PlayerManager* player = BuildPlayerHub();
 
         GameObject* character = BuildCharacter(fixture.StartPosition());
         controller = character->GetComponent<RaycastCharacterController>();
