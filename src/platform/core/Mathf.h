@@ -68,7 +68,7 @@ struct Mathf {
     static bool Approximately(float a, float b) {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
-    // Critically damped spring towards target (Game Programming Gems 4, 1.10).
+    // Critically damped spring towards the target; never overshoots it.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
