@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "platform/core/NumberText.h"
 
 namespace lodestar {
 
@@ -21,9 +21,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--frames") {
             if (const std::string* v = value()) {
-                long n = 0;
-                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-                if (ec != std::errc() || end != v->data() + v->size() || n < 0)
+                std::optional<long> n = NumberText::Read<long>(*v);
+                if (!n || *n < 0)
                     cl.error = "--frames needs a whole number of frames, not '" + *v + "'";
                 else
                     cl.frames = n;

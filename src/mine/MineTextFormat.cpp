@@ -3,24 +3,18 @@
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
 #include "mine/TileFlags.h"
+#include "platform/core/NumberText.h"
 #include "platform/tilemap/TileData.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <sstream>
 
 namespace lodestar {
 
 namespace {
 
-std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
+std::optional<int> Number(std::string_view text) { return NumberText::Read<int>(text); }
 
 std::vector<std::string> Split(std::string_view line) {
     std::vector<std::string> parts;

@@ -6,11 +6,11 @@
 #include "movement/TopStepPlatform.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TextFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/TileCollider.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace lodestar {
@@ -61,14 +61,12 @@ bool CharacterFixture::Parse(std::string_view text, CharacterFixture& fixture, s
 }
 
 bool CharacterFixture::Load(const std::string& path, CharacterFixture& fixture, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
+    std::optional<std::string> text = TextFile::Read(path);
+    if (!text) {
         error = "cannot read " + path;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (Parse(text.str(), fixture, error)) return true;
+    if (Parse(*text, fixture, error)) return true;
     error = path + ": " + error;
     return false;
 }

@@ -7,14 +7,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tilemap/TileSystem.h"
 #include "scenes/MineWorlds.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace lodestar {
 
@@ -24,11 +23,9 @@ enum class Layer { Mine, Background, Support, Bridge };
 
 std::shared_ptr<const MineLayout> ReadLayout() {
     const auto path = Paths::ResourceDir() / "tutorial_mine.txt";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
+    std::optional<std::string> text = TextFile::Read(path);
     std::string error = "cannot be read";
-    std::optional<MineLayout> layout = in ? MineTextFormat::Read(text.str(), error) : std::nullopt;
+    std::optional<MineLayout> layout = text ? MineTextFormat::Read(*text, error) : std::nullopt;
     if (!layout) {
         Log::Error("Tutorial mine " + path.string() + ": " + error);
         return nullptr;

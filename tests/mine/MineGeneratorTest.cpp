@@ -282,7 +282,9 @@ TEST_F(MineGen, LeftStartAreaAtTheDefaultSizes) {
     EXPECT_EQ(Item(39, 19), static_cast<int>(TileItem_ENUM::FuelStation));
     EXPECT_EQ(Item(39, 21), static_cast<int>(TileItem_ENUM::O2Station));
     for (int c = 10; c <= 22; ++c) {
-        if (c != 13 && c != 15 && c != 17 && c != 19 && c != 21) EXPECT_EQ(Type(39, c), kSky) << c;
+        if (c != 13 && c != 15 && c != 17 && c != 19 && c != 21) {
+            EXPECT_EQ(Type(39, c), kSky) << c;
+        }
     }
     // The floor: the fixed look on columns 11 to 21, plain surface at both ends.
     for (int c = 11; c <= 21; ++c) EXPECT_EQ(BrushAt(40, c), M(TileType_ENUM::GroundSurface, 4)) << c;

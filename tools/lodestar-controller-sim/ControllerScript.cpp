@@ -1,7 +1,8 @@
 #include "ControllerScript.h"
 
-#include <charconv>
-#include <fstream>
+#include "platform/core/NumberText.h"
+#include "platform/core/TextFile.h"
+
 #include <sstream>
 
 namespace lodestar {
@@ -41,10 +42,8 @@ bool ControllerScript::Parse(std::string_view text, ControllerScript& script, st
         std::istringstream words(line);
         std::string count;
         if (!(words >> count) || count[0] == '#') continue;
-        long frames = 0;
-        auto [end, fault] = std::from_chars(count.data(), count.data() + count.size(), frames);
-        if (fault != std::errc() || end != count.data() + count.size() || frames < 0 ||
-            frames > kMaxFrames - static_cast<long>(script.frames.size())) {
+        const long frames = NumberText::Read<long>(count).value_or(-1);
+        if (frames < 0 || frames > kMaxFrames - static_cast<long>(script.frames.size())) {
             error = "line " + std::to_string(number) + ": '" + count + "' is not a frame count";
             return false;
         }
@@ -60,14 +59,12 @@ bool ControllerScript::Parse(std::string_view text, ControllerScript& script, st
 }
 
 bool ControllerScript::Load(const std::string& path, ControllerScript& script, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
+    std::optional<std::string> text = TextFile::Read(path);
+    if (!text) {
         error = "cannot read " + path;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (Parse(text.str(), script, error)) return true;
+    if (Parse(*text, script, error)) return true;
     error = path + ": " + error;
     return false;
 }

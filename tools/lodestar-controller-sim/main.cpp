@@ -7,6 +7,7 @@
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerManager.h"
 #include "scenes/CharacterBuilder.h"
@@ -14,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -37,8 +37,10 @@ int Fail(const std::string& message) {
 }
 
 bool ParseStep(std::string_view text, float& step) {
-    auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), step);
-    return fault == std::errc() && end == text.data() + text.size() && std::isfinite(step) && step > 0.0f;
+    std::optional<float> v = NumberText::Read<float>(text);
+    if (!v || !std::isfinite(*v) || *v <= 0.0f) return false;
+    step = *v;
+    return true;
 }
 
 }  // namespace

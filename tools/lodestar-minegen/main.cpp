@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Random.h"
 #include "platform/render/Png.h"
 #include "platform/render/TileLayerPicture.h"
@@ -19,7 +20,6 @@
 #include "platform/render/art/WorldPalette.h"
 #include "scenes/LoadingScene.h"
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -34,15 +34,6 @@ int Usage(const std::string& problem) {
     std::fputs("usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n",
                stderr);
     return 2;
-}
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
 }
 
 std::optional<MineGenStartArea> ParseStart(const std::string& text) {
@@ -65,13 +56,13 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return Usage(option + " needs a value");
         const std::string value = argv[++i];
         if (option == "--world") {
-            world = ParseNumber<int>(value);
+            world = NumberText::Read<int>(value);
             if (!world || *world < 0 || *world > 5) return Usage("--world takes 0 to 5");
         } else if (option == "--start") {
             start = ParseStart(value);
             if (!start) return Usage("--start takes left, middle or right");
         } else if (option == "--seed") {
-            seed = ParseNumber<uint32_t>(value);
+            seed = NumberText::Read<uint32_t>(value);
             if (!seed) return Usage("--seed takes a number from 0 to 4294967295");
         } else if (option == "--format") {
             if (value != "text" && value != "png") return Usage("--format takes text or png");

@@ -5,11 +5,11 @@
 // Exit status: 0 done, 1 the file is missing or damaged (or the write failed), 2 bad arguments.
 
 #include "game/SaveTypes.h"
+#include "platform/core/NumberText.h"
 #include "platform/save/SaveDump.h"
 #include "platform/save/SaveIdentifier.h"
 #include "platform/save/SaveStore.h"
 
-#include <charconv>
 #include <functional>
 #include <cstdio>
 #include <filesystem>
@@ -34,22 +34,13 @@ int Usage() {
     return 2;
 }
 
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::optional<std::vector<float>> ParseFloats(const std::string& text, size_t count) {
     std::vector<float> values;
     size_t start = 0;
     for (size_t i = 0; i < count; ++i) {
         size_t comma = i + 1 < count ? text.find(',', start) : text.size();
         if (comma == std::string::npos) return std::nullopt;
-        std::optional<float> v = ParseNumber<float>(text.substr(start, comma - start));
+        std::optional<float> v = NumberText::Read<float>(text.substr(start, comma - start));
         if (!v) return std::nullopt;
         values.push_back(*v);
         start = comma + 1;
@@ -67,18 +58,18 @@ std::optional<Setter> MakeSetter(const std::string& type, const std::string& val
         return Setter([v](const std::string& id) { return SaveStore::SaveBool(id, v); });
     }
     if (type == "int" || type == "enum") {
-        std::optional<int32_t> v = ParseNumber<int32_t>(value);
+        std::optional<int32_t> v = NumberText::Read<int32_t>(value);
         if (!v) return std::nullopt;
         if (type == "int") return Setter([v](const std::string& id) { return SaveStore::SaveInt(id, *v); });
         return Setter([v](const std::string& id) { return SaveStore::SaveEnum(id, static_cast<AnyEnum>(*v)); });
     }
     if (type == "long") {
-        std::optional<int64_t> v = ParseNumber<int64_t>(value);
+        std::optional<int64_t> v = NumberText::Read<int64_t>(value);
         if (!v) return std::nullopt;
         return Setter([v](const std::string& id) { return SaveStore::SaveLong(id, *v); });
     }
     if (type == "float") {
-        std::optional<float> v = ParseNumber<float>(value);
+        std::optional<float> v = NumberText::Read<float>(value);
         if (!v) return std::nullopt;
         return Setter([v](const std::string& id) { return SaveStore::SaveFloat(id, *v); });
     }

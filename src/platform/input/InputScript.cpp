@@ -1,16 +1,19 @@
 #include "platform/input/InputScript.h"
 
-#include <charconv>
+#include "platform/core/NumberText.h"
+#include "platform/core/TextFile.h"
+
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace lodestar {
 
 namespace {
 bool ParseFloat(const std::string& s, float& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    std::optional<float> v = NumberText::Read<float>(s);
+    if (!v || !std::isfinite(*v)) return false;
+    out = *v;
+    return true;
 }
 
 std::string Trim(const std::string& s) {
@@ -35,10 +38,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             error = "line " + std::to_string(lineNo) + ": " + why + " (\"" + line + "\")";
             return std::nullopt;
         };
-        int frame = 0;
-        auto [end, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
-        if (ec != std::errc() || end != frameText.data() + frameText.size() || frame < 1)
-            return fail("a line starts with a frame number from 1");
+        const int frame = NumberText::Read<int>(frameText).value_or(0);
+        if (frame < 1) return fail("a line starts with a frame number from 1");
         Event e;
         e.frame = frame;
         e.line = lineNo;
@@ -76,14 +77,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::optional<std::string> text = TextFile::Read(path);
+    if (!text) {
         error = "cannot read " + path.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(*text, error);
     if (!script) error = path.string() + ", " + error;
     return script;
 }

@@ -2,11 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace lodestar {
 
@@ -81,14 +80,12 @@ const BrushCatalogue& BrushCatalogue::Default() {
 }
 
 bool BrushCatalogue::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = TextFile::Read(path);
+    if (!text) {
         Log::Error("Brush catalogue not found: " + path.string());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path.string());
+    return LoadText(*text, path.string());
 }
 
 bool BrushCatalogue::LoadText(std::string_view text, const std::string& source) {
