@@ -94,6 +94,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was called last, not OnDisable
     bool destroyQueued_ = false;
+    bool destroyNotified_ = false;  // OnDestroy has run
     uint8_t flags_ = kHasUpdate | kHasLateUpdate | kHasFixedUpdate;
     std::vector<std::pair<std::string, std::function<void(std::optional<float>)>>> messageHandlers_;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lodestar {
 
@@ -294,47 +295,62 @@ void Engine::QueueDestroyDelayed(GameObject* object, float seconds) {
 }
 
 void Engine::FreeDestroyed() {
+    // Callbacks first, for everything they destroy in turn; then the lists lose the dead in one sweep
+    // each, while their memory is still there to ask; the memory goes last.
+    std::vector<Component*> components;
+    bool any = false;
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (Component* c : components) {
-            if (c->enableNotified_) {
-                c->enableNotified_ = false;
-                c->OnDisable();
-            }
-            c->OnDestroy();
-            behavioursDirty_ = true;
-            std::erase(unstarted_, c);
-            std::erase(pendingBehaviours_, c);
-            std::erase(deferredWake_, c);
-            std::erase(behaviours_, c);
-            GameObject* go = c->gameObject_;
-            std::erase_if(go->components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        any = true;
+        for (Component* c : std::exchange(componentDestroyQueue_, {})) {
+            NotifyDestroyed(c);
+            components.push_back(c);
         }
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (GameObject* object : objects) FreeObject(object);
+        for (GameObject* object : std::exchange(destroyQueue_, {})) DestroyTree(object);
     }
-    if (behavioursDirty_) {
-        behavioursDirty_ = false;
-        std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
-        std::erase_if(pendingBehaviours_, [](Component* c) { return !c->alive(); });
-        std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
-        std::erase_if(deferredWake_, [](Component* c) { return !c->alive(); });
+    if (!any) return;
+    auto dead = [](Component* c) { return !c->alive(); };
+    std::erase_if(behaviours_, dead);
+    std::erase_if(pendingBehaviours_, dead);
+    std::erase_if(unstarted_, dead);
+    std::erase_if(deferredWake_, dead);
+    // A component destroyed on its own leaves its object; one whose object died goes with the object.
+    for (Component* c : components) {
+        GameObject* go = c->gameObject_;
+        if (go->alive())
+            std::erase_if(go->components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
     }
+    auto freeDead = [](Scene& scene) {
+        for (const auto& object : scene.objects_) {
+            Transform* parent = object->transform_->parent_;
+            if (!object->alive() && parent != nullptr && parent->alive()) std::erase(parent->children_, object->transform_);
+        }
+        std::erase_if(scene.objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    };
+    for (auto& scene : scenes_) freeDead(*scene);
+    freeDead(*persistentScene_);
 }
 
-void Engine::FreeObject(GameObject* object) {
+void Engine::NotifyDestroyed(Component* component) {
+    if (component->destroyNotified_) return;
+    component->destroyNotified_ = true;
+    if (component->enableNotified_) {
+        component->enableNotified_ = false;
+        component->OnDisable();
+    }
+    component->OnDestroy();
+}
+
+void Engine::DestroyTree(GameObject* object) {
     // The parent's callbacks run first; a child it moves out in them survives.
     std::vector<Component*> components;
     for (auto& c : object->components_) components.push_back(c.get());
     for (Component* c : components) {
-        if (c->enableNotified_) {
+        if (c->enableNotified_ && !c->destroyNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
         }
     }
-    for (Component* c : components) c->OnDestroy();
+    for (Component* c : components) NotifyDestroyed(c);
     auto children = object->transform_->children_;
     for (Transform* child : children) {
         if (child->parent_ != object->transform_) continue;
@@ -342,21 +358,8 @@ void Engine::FreeObject(GameObject* object) {
         go->destroyQueued_ = true;
         go->MarkDead();
         for (auto& c : go->components_) QueueDestroy(c.get(), true);
-        FreeObject(go);
+        DestroyTree(go);
     }
-    if (Transform* parent = object->transform_->parent_) std::erase(parent->children_, object->transform_);
-    object->transform_->parent_ = nullptr;
-    behavioursDirty_ = true;
-    for (Component* c : components) {
-        std::erase(behaviours_, c);
-        std::erase(pendingBehaviours_, c);
-        std::erase(unstarted_, c);
-        std::erase(deferredWake_, c);
-    }
-    Scene* scene = object->scene_;
-    auto& list = scene->objects_;
-    auto it = std::find_if(list.begin(), list.end(), [object](const auto& o) { return o.get() == object; });
-    if (it != list.end()) list.erase(it);
 }
 
 void Engine::MoveToScene(GameObject* object, Scene* scene) {

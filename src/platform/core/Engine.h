@@ -126,7 +126,8 @@ private:
     void AdvanceAsyncLoads();
     void EndOfFrame();
     void FreeDestroyed();
-    void FreeObject(GameObject* object);
+    void NotifyDestroyed(Component* component);
+    void DestroyTree(GameObject* object);
     void BuildScene(const std::string& name, LoadSceneMode mode, bool freeNow);
     void UnloadScene(Scene* scene, bool freeNow);
 
@@ -160,7 +161,6 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::vector<PendingLoad> pendingLoads_;
-    bool behavioursDirty_ = false;
 
 };
 

@@ -134,6 +134,22 @@ TEST_F(CoreEngine, ChildMovedOutInParentOnDestroySurvives) {
     EXPECT_FALSE(doomedRef);
 }
 
+TEST_F(CoreEngine, ComponentAndItsObjectDestroyedInOneFrameEndOnce) {
+    GameObject* go = GameObject::Create("o");
+    auto* alone = go->AddComponent<Recorder>("alone");
+    GameObject* keeper = GameObject::Create("k");
+    auto* kept = keeper->AddComponent<Recorder>("kept");
+    Object::Destroy(alone);
+    Object::Destroy(go);
+    Object::Destroy(static_cast<Component*>(kept));
+    engine.Step();
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "alone.OnDestroy"), 1);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "kept.OnDestroy"), 1);
+    EXPECT_EQ(keeper->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(keeper->components().size(), 1u);  // the transform
+    EXPECT_EQ(engine.componentCount(), 0u);
+}
+
 TEST_F(CoreEngine, SetActiveCallsEnableAndDisableOnTheSubtree) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::Create("c");
