@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Level_Enum.h"
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 
 #include <cstdint>
 

@@ -2,7 +2,9 @@
 
 namespace lodestar {
 
-// Nothing holds the fog yet: the buffers this writes into arrive with the fog of war.
+// Nothing holds the fog yet: the buffers these read and write arrive with the fog of war.
 void FOWSystem::SetRevealedIndexFromTileIndex(int, int, uint8_t) {}
+std::vector<uint8_t> FOWSystem::GetRevealedBuffer() { return {}; }
+void FOWSystem::SetRevealedBuffer(const std::vector<uint8_t>&) {}
 
 }  // namespace lodestar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 #include "mine/BrushArray2D.h"
 #include "mine/FOWSystem.h"
 #include "mine/LevelParams.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 #include "mine/BrushArray2D.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"

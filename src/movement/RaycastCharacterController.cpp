@@ -1,7 +1,7 @@
 #include "movement/RaycastCharacterController.h"
 
 #include "game/LevelManager.h"
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 #include "movement/DirectionChecker.h"
 #include "movement/Ladder.h"
 #include "movement/LadderCollider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/tilemap/TileIndex.h"
@@ -24,6 +24,7 @@ public:
     Ref<RaycastCharacterController> controller;
     Ref<GameObject> characterGO;
     bool playerDead = false;
+    bool godModeActive = false;
 
     // The tools the character carries: a pickaxe in either hand or on the back, a laser in either hand.
     Ref<GameObject> pickaxeLeftGO;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Singleton.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Ref.h"
 
 namespace lodestar {
