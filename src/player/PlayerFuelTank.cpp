@@ -1,9 +1,80 @@
 #include "player/PlayerFuelTank.h"
 
-#include "platform/core/Mathf.h"
+#include "game/LevelManager.h"
+#include "game/SaveKeys.h"
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/Log.h"
+#include "player/PlaySfx.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerManager.h"
 
 namespace lodestar {
 
-void PlayerFuelTank::DecrementFuel(float amount) { fuelRemaining = Mathf::Max(fuelRemaining - amount, 0.0f); }
+namespace {
+
+RaycastCharacterController* Controller(PlayerManager* player) {
+    return player != nullptr ? player->controller.get() : nullptr;
+}
+
+}  // namespace
+
+bool PlayerFuelTank::CanUpgradeFuelTank() const { return static_cast<int32_t>(currFuelTankLevel) != kMaxGearLevel; }
+
+bool PlayerFuelTank::UpgradeFuelTank() {
+    if (!CanUpgradeFuelTank()) {
+        Log::Info("Cannot Upgrade Fuel Tank");
+        return false;
+    }
+    SetFuelTankUpgradeLevel(static_cast<FuelTankLevel_ENUM>(static_cast<int32_t>(currFuelTankLevel) + 1));
+    if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
+        controller->jetpack.jetpackEnabled = true;
+    Log::Info("Upgraded Fuel Tank to " + GearLevelName(static_cast<int32_t>(currFuelTankLevel)));
+    return true;
+}
+
+void PlayerFuelTank::SetFuelTankUpgradeLevel(FuelTankLevel_ENUM level) {
+    currFuelTankLevel = level;
+    currFuelTankSize = GetFuelTankSizeFromLevel(level);
+    fuelRemaining = currFuelTankSize;
+}
+
+float PlayerFuelTank::GetFuelTankSizeFromLevel(FuelTankLevel_ENUM level) {
+    return FUELTANK_STARTING_SIZE + FUELTANK_UPGRADE_SIZE_INCREMENT * static_cast<float>(level);
+}
+
+void PlayerFuelTank::DecrementFuel(float amount) {
+    PlayerManager* player = Singleton<PlayerManager>::Instance();
+    if (player != nullptr && player->infFuelActive) return;
+    fuelRemaining -= amount;
+    if (fuelRemaining > 0.0f) return;
+    fuelRemaining = 0.0f;
+    PlayerInventory* inventory = player != nullptr ? player->inventory.get() : nullptr;
+    if (inventory != nullptr && inventory->Own(InventoryItem_Enum::FuelRefill)) {
+        PlaySfx("FuelRefill");
+        Log::Info("Used Emergency Fuel Refill!");
+        inventory->UseRefill(InventoryItem_Enum::FuelRefill);
+    } else {
+        Log::Info("Player jetpack fuel depleted!");
+        if (RaycastCharacterController* controller = Controller(player)) controller->jetpack.jetpackEnabled = false;
+    }
+}
+
+void PlayerFuelTank::RefillFuelTank() {
+    if (fuelRemaining < currFuelTankSize) PlaySfx("FuelRefill");
+    fuelRemaining = currFuelTankSize;
+    if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
+        controller->jetpack.jetpackEnabled = true;
+}
+
+void PlayerFuelTank::Start() {
+    currFuelTankSize = GetFuelTankSizeFromLevel(currFuelTankLevel);
+    // The tutorial and challenge levels borrow a world's files but never read them.
+    LevelManager* levels = Singleton<LevelManager>::Instance();
+    bool borrowed = levels != nullptr && (levels->tutorialLevel || levels->challengeLevel);
+    std::optional<float> saved = borrowed ? std::nullopt : SaveKeys::playerFuelLevel.LoadIfPresent();
+    fuelRemaining = saved.value_or(currFuelTankSize);
+    if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
+        controller->jetpack.jetpackEnabled = true;
+}
 
 }  // namespace lodestar

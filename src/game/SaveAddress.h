@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lodestar {
+
+// The three kinds of save file: device-wide, one per slot, one per slot and world.
+enum class SaveFileKind { Global, Slot, Level };
+
+// The slot (1 to 3) and world (its Level_Enum number) that slot and level keys are read and written in.
+struct SaveAddress {
+    int32_t slot = 0;
+    int32_t level = 0;
+
+    // LevelManager's slot and world at the moment of the call.
+    static SaveAddress Current();
+
+    // "global.dat", "SG" + slot + ".dat" or "SG" + slot + "L" + level + ".dat".
+    std::string FileName(SaveFileKind file) const;
+    // The whole file: whether it exists, and removing it (the slot erase, a world's new mine).
+    bool FileExists(SaveFileKind file) const;
+    bool DeleteFile(SaveFileKind file) const;
+};
+
+}  // namespace lodestar
