@@ -12,6 +12,12 @@ SaveAddress SaveAddress::Current() {
     return {levels->saveSlot, static_cast<int32_t>(levels->currentLevel)};
 }
 
+std::optional<SaveAddress> SaveAddress::PlayedWorld() {
+    LevelManager* levels = Singleton<LevelManager>::Instance();
+    if (levels == nullptr || levels->tutorialLevel || levels->challengeLevel) return std::nullopt;
+    return SaveAddress{levels->saveSlot, static_cast<int32_t>(levels->currentLevel)};
+}
+
 std::string SaveAddress::FileName(SaveFileKind file) const {
     switch (file) {
         case SaveFileKind::Global: return "global.dat";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lodestar {
@@ -15,6 +16,9 @@ struct SaveAddress {
 
     // LevelManager's slot and world at the moment of the call.
     static SaveAddress Current();
+    // The same, for reading the world's saved state: none in the tutorial or a challenge level, which
+    // borrow a world's files but must not read them, and none without a LevelManager.
+    static std::optional<SaveAddress> PlayedWorld();
 
     // "global.dat", "SG" + slot + ".dat" or "SG" + slot + "L" + level + ".dat".
     std::string FileName(SaveFileKind file) const;

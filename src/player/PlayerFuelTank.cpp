@@ -1,6 +1,5 @@
 #include "player/PlayerFuelTank.h"
 
-#include "game/LevelManager.h"
 #include "game/SaveKeys.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/Log.h"
@@ -68,10 +67,8 @@ void PlayerFuelTank::RefillFuelTank() {
 
 void PlayerFuelTank::Start() {
     currFuelTankSize = GetFuelTankSizeFromLevel(currFuelTankLevel);
-    // The tutorial and challenge levels borrow a world's files but never read them.
-    LevelManager* levels = Singleton<LevelManager>::Instance();
-    bool borrowed = levels != nullptr && (levels->tutorialLevel || levels->challengeLevel);
-    std::optional<float> saved = borrowed ? std::nullopt : SaveKeys::playerFuelLevel.LoadIfPresent();
+    std::optional<SaveAddress> world = SaveAddress::PlayedWorld();
+    std::optional<float> saved = world ? SaveKeys::playerFuelLevel.LoadIfPresent(*world) : std::nullopt;
     fuelRemaining = saved.value_or(currFuelTankSize);
     if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
         controller->jetpack.jetpackEnabled = true;

@@ -1,6 +1,5 @@
 #include "player/PlayerO2Tank.h"
 
-#include "game/LevelManager.h"
 #include "game/SaveKeys.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
@@ -84,10 +83,8 @@ void PlayerO2Tank::SetO2BarColor() {
 
 void PlayerO2Tank::Start() {
     currO2TankSize = GetO2TankSizeFromLevel(currO2TankLevel);
-    // The tutorial and challenge levels borrow a world's files but never read them.
-    LevelManager* levels = Singleton<LevelManager>::Instance();
-    bool borrowed = levels != nullptr && (levels->tutorialLevel || levels->challengeLevel);
-    std::optional<float> saved = borrowed ? std::nullopt : SaveKeys::playerO2Level.LoadIfPresent();
+    std::optional<SaveAddress> world = SaveAddress::PlayedWorld();
+    std::optional<float> saved = world ? SaveKeys::playerO2Level.LoadIfPresent(*world) : std::nullopt;
     if (saved) {
         O2Remaining = *saved;
     } else {

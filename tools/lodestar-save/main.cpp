@@ -4,6 +4,7 @@
 //   delete FILE TAG
 // Exit status: 0 done, 1 the file is missing or damaged (or the write failed), 2 bad arguments.
 
+#include "game/GameSaveDump.h"
 #include "game/SaveTypes.h"
 #include "platform/core/NumberText.h"
 #include "platform/save/SaveDump.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
 
     bool clean = true;
     if (command == "dump") {
-        SaveDump::Result dump = SaveDump::Describe(*file);
+        SaveDump::Result dump = GameSaveDump::Describe(*file);
         for (const std::string& line : dump.lines) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         for (const std::string& problem : dump.problems)
