@@ -2,9 +2,11 @@
 
 #include "game/LevelManager.h"
 #include "game/SaveTypes.h"
+#include "mine/DroppedBackpack.h"
 #include "mine/FOWRevealer.h"
 #include "mine/MineManager.h"
 #include "movement/RaycastCharacterController.h"
+#include "movement/RaycastCharacterInput.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/BuildScope.h"
@@ -36,6 +38,9 @@
 
 namespace lodestar {
 
+// Leaves the character standing: the tests drive the player's data, not the controls.
+class IdleInput : public RaycastCharacterInput {};
+
 // A level in miniature for the player's data: slot 1 of Meteor in a fresh data folder, the hub with
 // its eight siblings, the character with its health, the mine's floating-text display, the pop-up
 // manager's credits window and silent sound that remembers what was played. Nothing starts until
@@ -66,11 +71,17 @@ protected:
         strength = player->strength;
         character = BuildCharacter(Vector3(0.0f, 0.0f, 0.0f));
         controller = character->GetComponent<RaycastCharacterController>();
+        controller->touchControls = character->AddComponent<IdleInput>();
         health = character->AddComponent<SimpleHealth>();
         health->zeroHealthAction = ZeroHealthAction::RESPAWN;
         player->characterGO = character;
         player->controller = controller;
         flashlight->flashlight = character->AddComponent<FOWRevealer>();
+        backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
+            GameObject* bag = GameObject::Create("DroppedBackpack");
+            bag->AddComponent<DroppedBackpack>();
+            return bag;
+        });
         player->helmetSpikeGO = GameObject::Create("HelmetSpike");
         player->backpackGO = GameObject::Create("Backpack");
         player->pickaxeLeftExplosiveTipParticle = GameObject::Create("TipLeft");
