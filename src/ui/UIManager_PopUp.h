@@ -7,7 +7,7 @@ namespace lodestar {
 
 class GameObject;
 
-// The level's small windows. So far: the not-enough-credits notice.
+// The level's small windows; here the not-enough-credits notice that refused purchases open.
 class UIManager_PopUp : public Singleton<UIManager_PopUp> {
 public:
     Ref<GameObject> creditsPopUpWindow;
