@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,5 +21,24 @@ inline constexpr int32_t kMaxGearLevel = 9;
 
 // "Level1" ... "Level9", "_MaxLevel", as the upgrade log names a level.
 std::string GearLevelName(int32_t level);
+
+template <class Level>
+bool CanUpgradeGear(Level level) {
+    return static_cast<int32_t>(level) < kMaxGearLevel;
+}
+
+// One step up a track, the same for all six: refused (and logged) at the top; else `set` gets the new
+// level (the derived value and the gear's own extra step) and the step is logged.
+template <class Level, class Set>
+bool UpgradeGear(Level level, const std::string& gearName, Set set) {
+    if (!CanUpgradeGear(level)) {
+        Log::Info("Cannot Upgrade " + gearName);
+        return false;
+    }
+    auto next = static_cast<int32_t>(level) + 1;
+    set(static_cast<Level>(next));
+    Log::Info("Upgraded " + gearName + " to " + GearLevelName(next));
+    return true;
+}
 
 }  // namespace lodestar

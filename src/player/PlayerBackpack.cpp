@@ -15,16 +15,10 @@
 
 namespace lodestar {
 
-bool PlayerBackpack::CanUpgradeBackpack() const { return static_cast<int32_t>(currBackpackLevel) != kMaxGearLevel; }
+bool PlayerBackpack::CanUpgradeBackpack() const { return CanUpgradeGear(currBackpackLevel); }
 
 bool PlayerBackpack::UpgradeBackpack() {
-    if (!CanUpgradeBackpack()) {
-        Log::Info("Cannot Upgrade Backpack");
-        return false;
-    }
-    SetBackpackUpgradeLevel(static_cast<BackpackLevel_ENUM>(static_cast<int32_t>(currBackpackLevel) + 1));
-    Log::Info("Upgraded Backpack to " + GearLevelName(static_cast<int32_t>(currBackpackLevel)));
-    return true;
+    return UpgradeGear(currBackpackLevel, "Backpack", [this](auto level) { SetBackpackUpgradeLevel(level); });
 }
 
 void PlayerBackpack::SetBackpackUpgradeLevel(BackpackLevel_ENUM level) {

@@ -5,18 +5,10 @@
 
 namespace lodestar {
 
-bool PlayerFlashlight::CanUpgradeFlashlight() const {
-    return static_cast<int32_t>(currFlashlightLevel) != kMaxGearLevel;
-}
+bool PlayerFlashlight::CanUpgradeFlashlight() const { return CanUpgradeGear(currFlashlightLevel); }
 
 bool PlayerFlashlight::UpgradeFlashlight() {
-    if (!CanUpgradeFlashlight()) {
-        Log::Info("Cannot Upgrade Flashlight");
-        return false;
-    }
-    SetFlashlightUpgradeLevel(static_cast<FlashlightLevel_ENUM>(static_cast<int32_t>(currFlashlightLevel) + 1));
-    Log::Info("Upgraded Flashlight to " + GearLevelName(static_cast<int32_t>(currFlashlightLevel)));
-    return true;
+    return UpgradeGear(currFlashlightLevel, "Flashlight", [this](auto level) { SetFlashlightUpgradeLevel(level); });
 }
 
 void PlayerFlashlight::SetFlashlightUpgradeLevel(FlashlightLevel_ENUM level) {

@@ -17,18 +17,14 @@ RaycastCharacterController* Controller(PlayerManager* player) {
 
 }  // namespace
 
-bool PlayerFuelTank::CanUpgradeFuelTank() const { return static_cast<int32_t>(currFuelTankLevel) != kMaxGearLevel; }
+bool PlayerFuelTank::CanUpgradeFuelTank() const { return CanUpgradeGear(currFuelTankLevel); }
 
 bool PlayerFuelTank::UpgradeFuelTank() {
-    if (!CanUpgradeFuelTank()) {
-        Log::Info("Cannot Upgrade Fuel Tank");
-        return false;
-    }
-    SetFuelTankUpgradeLevel(static_cast<FuelTankLevel_ENUM>(static_cast<int32_t>(currFuelTankLevel) + 1));
-    if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
-        controller->jetpack.jetpackEnabled = true;
-    Log::Info("Upgraded Fuel Tank to " + GearLevelName(static_cast<int32_t>(currFuelTankLevel)));
-    return true;
+    return UpgradeGear(currFuelTankLevel, "Fuel Tank", [this](auto level) {
+        SetFuelTankUpgradeLevel(level);
+        if (RaycastCharacterController* controller = Controller(Singleton<PlayerManager>::Instance()))
+            controller->jetpack.jetpackEnabled = true;
+    });
 }
 
 void PlayerFuelTank::SetFuelTankUpgradeLevel(FuelTankLevel_ENUM level) {

@@ -10,9 +10,9 @@
 #include "platform/core/Random.h"
 #include "platform/services/Localization.h"
 #include "player/PlaySfx.h"
+#include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
-#include "player/PlayerFuelTank.h"
 #include "ui/UIManager_PopUp.h"
 
 #include <algorithm>

@@ -13,16 +13,10 @@
 
 namespace lodestar {
 
-bool PlayerO2Tank::CanUpgradeO2Tank() const { return static_cast<int32_t>(currO2TankLevel) != kMaxGearLevel; }
+bool PlayerO2Tank::CanUpgradeO2Tank() const { return CanUpgradeGear(currO2TankLevel); }
 
 bool PlayerO2Tank::UpgradeO2Tank() {
-    if (!CanUpgradeO2Tank()) {
-        Log::Info("Cannot Upgrade O2 Tank");
-        return false;
-    }
-    SetO2TankUpgradeLevel(static_cast<O2TankLevel_ENUM>(static_cast<int32_t>(currO2TankLevel) + 1));
-    Log::Info("Upgraded O2 Tank to " + GearLevelName(static_cast<int32_t>(currO2TankLevel)));
-    return true;
+    return UpgradeGear(currO2TankLevel, "O2 Tank", [this](auto level) { SetO2TankUpgradeLevel(level); });
 }
 
 void PlayerO2Tank::SetO2TankUpgradeLevel(O2TankLevel_ENUM level) {

@@ -1,20 +1,13 @@
 #include "player/PlayerPrecision.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace lodestar {
 
-bool PlayerPrecision::CanUpgradePrecision() const { return static_cast<int32_t>(currPrecisionLevel) != kMaxGearLevel; }
+bool PlayerPrecision::CanUpgradePrecision() const { return CanUpgradeGear(currPrecisionLevel); }
 
 bool PlayerPrecision::UpgradePrecision() {
-    if (!CanUpgradePrecision()) {
-        Log::Info("Cannot Upgrade Precision");
-        return false;
-    }
-    SetPrecisionUpgradeLevel(static_cast<PrecisionLevel_ENUM>(static_cast<int32_t>(currPrecisionLevel) + 1));
-    Log::Info("Upgraded Precision to " + GearLevelName(static_cast<int32_t>(currPrecisionLevel)));
-    return true;
+    return UpgradeGear(currPrecisionLevel, "Precision", [this](auto level) { SetPrecisionUpgradeLevel(level); });
 }
 
 void PlayerPrecision::SetPrecisionUpgradeLevel(PrecisionLevel_ENUM level) {

@@ -1,19 +1,11 @@
 #include "player/PlayerStrength.h"
 
-#include "platform/core/Log.h"
-
 namespace lodestar {
 
-bool PlayerStrength::CanUpgradeStrength() const { return static_cast<int32_t>(currStrengthLevel) != kMaxGearLevel; }
+bool PlayerStrength::CanUpgradeStrength() const { return CanUpgradeGear(currStrengthLevel); }
 
 bool PlayerStrength::UpgradeStrength() {
-    if (!CanUpgradeStrength()) {
-        Log::Info("Cannot Upgrade Strength");
-        return false;
-    }
-    SetStrengthUpgradeLevel(static_cast<StrengthLevel_ENUM>(static_cast<int32_t>(currStrengthLevel) + 1));
-    Log::Info("Upgraded Strength to " + GearLevelName(static_cast<int32_t>(currStrengthLevel)));
-    return true;
+    return UpgradeGear(currStrengthLevel, "Strength", [this](auto level) { SetStrengthUpgradeLevel(level); });
 }
 
 void PlayerStrength::SetStrengthUpgradeLevel(StrengthLevel_ENUM level) {

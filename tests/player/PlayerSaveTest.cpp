@@ -78,20 +78,7 @@ protected:
     void NewHub() {
         Object::Destroy(player->gameObject());
         engine.Step();
-        BuildScope build;
-        player = BuildPlayerHub();
-        player->characterGO = character;
-        player->controller = controller;
-        inventory = player->inventory;
-        upgrades = player->upgrades;
-        backpack = player->backpack;
-        o2 = player->o2Tank;
-        fuel = player->fuelTank;
-        flashlight = player->flashlight;
-        precision = player->precision;
-        strength = player->strength;
-        flashlight->flashlight = character->GetComponent<FOWRevealer>();
-        player->helmetSpikeGO = GameObject::Create("HelmetSpike");
+        BuildHub();
     }
 
     void Load() {

@@ -60,6 +60,18 @@ protected:
         popUp->creditsPopUpWindow = GameObject::Create("CreditsPopUp");
         popUp->creditsPopUpWindow->SetActive(false);
 
+        character = BuildCharacter(Vector3(0.0f, 0.0f, 0.0f));
+        controller = character->GetComponent<RaycastCharacterController>();
+        controller->touchControls = character->AddComponent<IdleInput>();
+        health = character->AddComponent<SimpleHealth>();
+        health->zeroHealthAction = ZeroHealthAction::RESPAWN;
+        character->AddComponent<FOWRevealer>();
+        BuildHub();
+    }
+
+    // The hub, its siblings and the looks they switch, wired as the level scene wires them.
+    void BuildHub() {
+        BuildScope build;
         player = BuildPlayerHub();
         inventory = player->inventory;
         upgrades = player->upgrades;
@@ -69,14 +81,9 @@ protected:
         flashlight = player->flashlight;
         precision = player->precision;
         strength = player->strength;
-        character = BuildCharacter(Vector3(0.0f, 0.0f, 0.0f));
-        controller = character->GetComponent<RaycastCharacterController>();
-        controller->touchControls = character->AddComponent<IdleInput>();
-        health = character->AddComponent<SimpleHealth>();
-        health->zeroHealthAction = ZeroHealthAction::RESPAWN;
         player->characterGO = character;
         player->controller = controller;
-        flashlight->flashlight = character->AddComponent<FOWRevealer>();
+        flashlight->flashlight = character->GetComponent<FOWRevealer>();
         backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
             GameObject* bag = GameObject::Create("DroppedBackpack");
             bag->AddComponent<DroppedBackpack>();
