@@ -27,7 +27,6 @@ public:
 
     // Moves to the next option; false at the end, at --help or -h, and once something failed.
     bool Next();
-    const std::string& name() const { return name_; }
     bool Is(std::string_view option) const { return name_ == option; }
     // The value after the current option; none (and the error "--x needs a value") at the end of the line.
     std::optional<std::string> Value();
