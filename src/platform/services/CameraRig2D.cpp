@@ -40,7 +40,8 @@ void CameraRig2D::LateUpdate() {
     if (zoomDuration_ > 0.0f) {
         zoomTime_ += dt;
         viewSize = Mathf::SmoothStep(zoomFrom_, zoomTo_, zoomTime_ / zoomDuration_);
-        if (zoomTime_ >= zoomDuration_) {
+        // A hair of slack, so float noise in the frame steps does not cost a frame.
+        if (zoomTime_ + 1e-5f >= zoomDuration_) {
             viewSize = zoomTo_;
             zoomDuration_ = 0.0f;
         }
