@@ -1,3 +1,5 @@
+#include "scenes/StarMapScenes.h"
+
 #include "game/GalaxyGenerator.h"
 #include "game/StarSystemInfo.h"
 #include "game/StarSystemManager.h"
@@ -12,16 +14,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
-#include "platform/services/Localization.h"
 #include "platform/services/CameraPanZoom2D.h"
 #include "platform/services/CameraRig2D.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GalaxyInfoLabel.h"
-#include "scenes/StarMapScenes.h"
 
 namespace lodestar {
 

@@ -112,17 +112,18 @@ bool SdlRenderBackend::SetResolution(int width, int height, bool fullScreen) {
         frameHeight_ = height;
         return true;
     }
-    if (fullScreen != this->fullScreen() &&
-        SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
-        Log::Error(std::string("Cannot change the full-screen mode: ") + SDL_GetError());
-        return false;
-    }
     // The window's size is in screen units, which may be larger than pixels on a high-density display.
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
     float unitsPerPixel = pixelW > 0 ? static_cast<float>(windowW) / static_cast<float>(pixelW) : 1.0f;
     SDL_SetWindowSize(window_, static_cast<int>(width * unitsPerPixel), static_cast<int>(height * unitsPerPixel));
+    // Full screen takes the display mode closest to the window's new size.
+    if (fullScreen != this->fullScreen() &&
+        SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        Log::Error(std::string("Cannot change the full-screen mode: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 
