@@ -1,19 +1,23 @@
 // lodestar-minegen: generates one world's mine headless and prints it.
 //   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]
 // The mine goes to standard output (or FILE) in the mine text format, or as a PNG picture drawn with the
-// game's art at 8 pixels a cell (png needs --out). Exit status: 0 done, 1 the output
-// could not be written, 2 bad arguments.
+// game's art at 8 pixels a cell (png needs --out). Exit status: 0 done, 1 the game data is missing or
+// the output could not be written, 2 bad arguments.
 
+#include "game/GameData.h"
 #include "game/LevelManager.h"
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineTextFormat.h"
 #include "platform/core/BuildScope.h"
+#include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/render/Png.h"
 #include "platform/render/TileLayerPicture.h"
 #include "platform/render/art/ArtLibrary.h"
@@ -29,10 +33,17 @@ using namespace lodestar;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n"
+    "  --world W       0 Meteor, 1 Moon, 2 Star, 3 Ice, 4 Cheese, 5 Mars\n"
+    "  --start S       where the start area lies: left, middle or right\n"
+    "  --seed N        the random seed, 0 to 4294967295; the same seed makes the same mine\n"
+    "  --format F      text (the mine text format, the default) or png (8 pixels a cell, needs --out)\n"
+    "  --out FILE      write to FILE instead of standard output\n"
+    "  --help, -h      show this text\n";
+
 int Usage(const std::string& problem) {
-    if (!problem.empty()) std::fprintf(stderr, "lodestar-minegen: %s\n", problem.c_str());
-    std::fputs("usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n",
-               stderr);
+    std::fprintf(stderr, "lodestar-minegen: %s\n%s", problem.c_str(), kUsage);
     return 2;
 }
 
@@ -51,30 +62,54 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
     std::string out;
     bool png = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc) return Usage(option + " needs a value");
-        const std::string value = argv[++i];
-        if (option == "--world") {
-            world = NumberText::Read<int>(value);
-            if (!world || *world < 0 || *world > 5) return Usage("--world takes 0 to 5");
-        } else if (option == "--start") {
-            start = ParseStart(value);
-            if (!start) return Usage("--start takes left, middle or right");
-        } else if (option == "--seed") {
-            seed = NumberText::Read<uint32_t>(value);
-            if (!seed) return Usage("--seed takes a number from 0 to 4294967295");
-        } else if (option == "--format") {
-            if (value != "text" && value != "png") return Usage("--format takes text or png");
-            png = value == "png";
-        } else if (option == "--out") {
-            out = value;
+    CommandOptions options(argc, argv);
+    while (options.Next()) {
+        if (options.Is("--world")) {
+            if (std::optional<std::string> value = options.Value()) {
+                world = NumberText::Read<int>(*value);
+                if (!world || *world < 0 || *world > 5) options.Fail("--world takes 0 to 5");
+            }
+        } else if (options.Is("--start")) {
+            if (std::optional<std::string> value = options.Value()) {
+                start = ParseStart(*value);
+                if (!start) options.Fail("--start takes left, middle or right");
+            }
+        } else if (options.Is("--seed")) {
+            if (std::optional<std::string> value = options.Value()) {
+                seed = NumberText::Read<uint32_t>(*value);
+                if (!seed) options.Fail("--seed takes a number from 0 to 4294967295");
+            }
+        } else if (options.Is("--format")) {
+            if (std::optional<std::string> value = options.Value()) {
+                if (*value != "text" && *value != "png") options.Fail("--format takes text or png");
+                png = *value == "png";
+            }
+        } else if (options.Is("--out")) {
+            out = options.Value().value_or("");
         } else {
-            return Usage("unknown option " + option);
+            options.Unknown();
         }
     }
+    if (options.helpWanted()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.failed()) return Usage(options.error());
     if (!world || !start || !seed) return Usage("--world, --start and --seed are required");
     if (png && out.empty()) return Usage("--format png needs --out FILE");
+
+    std::string error;
+    if (!GameData::Check(error)) {
+        std::fprintf(stderr, "lodestar-minegen: %s\n", error.c_str());
+        return 1;
+    }
+    // The mine must not depend on the player's saves or settings, and the tool must not touch them.
+    TemporaryFolder scratch("lodestar-minegen");
+    if (scratch.path().empty()) {
+        std::fputs("lodestar-minegen: cannot make a temporary folder\n", stderr);
+        return 1;
+    }
+    Paths::SetDataDir(scratch.path());
 
     // Missing attached-object prefabs and the like are the game's business, not this tool's.
     Log::SetEchoLevel(LogLevel::Error);
