@@ -13,7 +13,7 @@ SaveAddress SaveAddress::Current() {
 }
 
 std::optional<SaveAddress> SaveAddress::PlayedWorld() {
-    LevelManager* levels = Singleton<LevelManager>::Instance();
+    LevelManager* levels = LevelManager::lm.get();
     if (levels == nullptr || levels->tutorialLevel || levels->challengeLevel) return std::nullopt;
     return SaveAddress{levels->saveSlot, static_cast<int32_t>(levels->currentLevel)};
 }

@@ -17,7 +17,8 @@ struct SaveAddress {
     // LevelManager's slot and world at the moment of the call.
     static SaveAddress Current();
     // The same, for reading the world's saved state: none in the tutorial or a challenge level, which
-    // borrow a world's files but must not read them, and none without a LevelManager.
+    // borrow a world's files but must not read them, and none (quietly) without a LevelManager, as in
+    // the tools.
     static std::optional<SaveAddress> PlayedWorld();
 
     // "global.dat", "SG" + slot + ".dat" or "SG" + slot + "L" + level + ".dat".

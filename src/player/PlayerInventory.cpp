@@ -323,9 +323,10 @@ void PlayerInventory::Start() {
     }
     ReapplyOwnedAbilities();
 
+    if (!surfaceTeleporter) return;
     MineManager* mine = Singleton<MineManager>::Instance();
     TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
-    if (!surfaceTeleporter || mine == nullptr || tiles == nullptr || !tiles->MineTileSystem) return;
+    if (mine == nullptr || tiles == nullptr || !tiles->MineTileSystem) return;
     // The pad stands four cells from the respawn point, on the side with more room.
     TileIndex respawn = mine->respawnPoint;
     int32_t column = respawn.column >= tiles->MineTileSystem->ColumnCount() / 2.0f ? respawn.column + 4

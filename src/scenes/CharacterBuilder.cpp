@@ -5,15 +5,9 @@
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
-#include "player/PlayerBackpack.h"
-#include "player/PlayerFlashlight.h"
 #include "player/PlayerFuelTank.h"
-#include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
-#include "player/PlayerPrecision.h"
-#include "player/PlayerStrength.h"
-#include "player/PlayerUpgrades.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -104,14 +98,8 @@ PlayerManager* BuildPlayerHub() {
     BuildScope build;
     GameObject* hub = GameObject::Create("PlayerManager");
     auto* player = hub->AddComponent<PlayerManager>();
-    player->inventory = hub->AddComponent<PlayerInventory>();
-    player->upgrades = hub->AddComponent<PlayerUpgrades>();
-    player->backpack = hub->AddComponent<PlayerBackpack>();
     player->o2Tank = hub->AddComponent<PlayerO2Tank>();
     player->fuelTank = hub->AddComponent<PlayerFuelTank>();
-    player->flashlight = hub->AddComponent<PlayerFlashlight>();
-    player->precision = hub->AddComponent<PlayerPrecision>();
-    player->strength = hub->AddComponent<PlayerStrength>();
     auto* hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
     hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
     hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");

@@ -12,9 +12,8 @@ class PlayerManager;
 // it sets the controller's touchControls and keyboardControls before the first frame.
 GameObject* BuildCharacter(const Vector3& position);
 
-// The level's player hub with its eight sibling components, and the heads-up display with its elevator
-// buttons: what the controller charges and tells. The caller links the hub's controller and sets the
-// scene references (the flashlight's fog revealer, the dropped-bag template, the looks).
+// The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
+// controller charges and tells. The caller links the hub's controller.
 PlayerManager* BuildPlayerHub();
 
 }  // namespace lodestar

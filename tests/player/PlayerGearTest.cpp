@@ -230,21 +230,26 @@ TEST_F(PlayerGearTest, TheO2BarRunsRedYellowGreenBlueAndWarnsOnceAtAQuarter) {
 }
 
 TEST_F(PlayerGearTest, PrecisionSucceedsOnDrawsUpToItsLevel) {
-    for (PrecisionLevel_ENUM level : {PrecisionLevel_ENUM::Level1, PrecisionLevel_ENUM::Level4,
-                                      PrecisionLevel_ENUM::_MaxLevel}) {
-        precision->SetPrecisionUpgradeLevel(level);
+    // Level n (the enumeration value) succeeds n times in 9: never at 0, always at 9.
+    struct Case {
+        PrecisionLevel_ENUM level;
+        int least, most;
+    };
+    for (const Case& c : std::vector<Case>{{PrecisionLevel_ENUM::Level1, 0, 0},
+                                           {PrecisionLevel_ENUM::Level4, 240, 360},
+                                           {PrecisionLevel_ENUM::_MaxLevel, 900, 900}}) {
+        precision->SetPrecisionUpgradeLevel(c.level);
         int successes = 0;
         for (uint32_t seed = 1; seed <= 900; ++seed) {
             Random::InitState(seed);
             int draw = Random::Range(1, 10);
             Random::InitState(seed);
             bool rolled = precision->RollPrecisionDice();
-            EXPECT_EQ(rolled, static_cast<int>(level) >= draw) << "draw " << draw;
+            EXPECT_EQ(rolled, static_cast<int>(c.level) >= draw) << "draw " << draw;
             successes += rolled;
         }
-        if (level == PrecisionLevel_ENUM::Level1) EXPECT_EQ(successes, 0);
-        if (level == PrecisionLevel_ENUM::_MaxLevel) EXPECT_EQ(successes, 900);
-        if (level == PrecisionLevel_ENUM::Level4) EXPECT_NEAR(successes, 300, 60);
+        EXPECT_GE(successes, c.least);
+        EXPECT_LE(successes, c.most);
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(PlayerSaveTest, TheSlotFileIsWrittenByteForByteAsTheRecordLayoutSays) {
     PlayerStatistics record;
     std::array<uint32_t, 49> words;
     for (uint32_t i = 0; i < 49; ++i) words[i] = i == 8 ? std::bit_cast<uint32_t>(12.5f) : (i + 1) * 11;
-    std::memcpy(&record, words.data(), sizeof record);
+    record = std::bit_cast<PlayerStatistics>(words);
 
     inventory->SaveInventory();
     upgrades->SaveUpgrades();

@@ -27,9 +27,7 @@ const std::array<const char*, 49> kNames = {
 
 std::array<uint32_t, 49> Words(const PlayerStatistics& stats) {
     static_assert(sizeof(PlayerStatistics) == 49 * 4);
-    std::array<uint32_t, 49> words;
-    std::memcpy(words.data(), &stats, sizeof stats);
-    return words;
+    return std::bit_cast<std::array<uint32_t, 49>>(stats);
 }
 
 // The names of the values that differ from a new record, each with its new value.
@@ -93,7 +91,7 @@ TEST(PlayerStatistics, SavedAndReadBackBitForBitInFieldOrder) {
     for (size_t i = 0; i < words.size(); ++i) words[i] = 0x80000001u + 0x01010101u * uint32_t(i);
     words[8] = std::bit_cast<uint32_t>(-1234.5678f);
     PlayerStatistics stats;
-    std::memcpy(&stats, words.data(), sizeof stats);
+    stats = std::bit_cast<PlayerStatistics>(words);
     EXPECT_FLOAT_EQ(stats.maxRagdollDistance, -1234.5678f);
     EXPECT_EQ(stats.cloneCount, int32_t(0x80000001u));
     EXPECT_EQ(stats.energyDrinkUsed, int32_t(0x80000001u + 0x01010101u * 48));

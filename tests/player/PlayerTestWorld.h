@@ -73,14 +73,15 @@ protected:
     void BuildHub() {
         BuildScope build;
         player = BuildPlayerHub();
-        inventory = player->inventory;
-        upgrades = player->upgrades;
-        backpack = player->backpack;
+        GameObject* hub = player->gameObject();
+        player->inventory = inventory = hub->AddComponent<PlayerInventory>();
+        player->upgrades = upgrades = hub->AddComponent<PlayerUpgrades>();
+        player->backpack = backpack = hub->AddComponent<PlayerBackpack>();
+        player->flashlight = flashlight = hub->AddComponent<PlayerFlashlight>();
+        player->precision = precision = hub->AddComponent<PlayerPrecision>();
+        player->strength = strength = hub->AddComponent<PlayerStrength>();
         o2 = player->o2Tank;
         fuel = player->fuelTank;
-        flashlight = player->flashlight;
-        precision = player->precision;
-        strength = player->strength;
         player->characterGO = character;
         player->controller = controller;
         flashlight->flashlight = character->GetComponent<FOWRevealer>();

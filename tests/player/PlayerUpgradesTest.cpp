@@ -72,7 +72,9 @@ TEST_F(PlayerUpgradesTest, UpgradeMatrix) {
         EXPECT_EQ(player->playerStats.totalCashSpent, c.spent) << c.what;
         EXPECT_EQ(Played(), c.sounds) << c.what;
         EXPECT_EQ(CreditsWindowOpen(), c.window) << c.what;
-        if (c.track != U::_NUM_UPGRADES) EXPECT_EQ(Level(c.track), c.level + (c.bought ? 1 : 0)) << c.what;
+        if (c.track != U::_NUM_UPGRADES) {
+            EXPECT_EQ(Level(c.track), c.level + (c.bought ? 1 : 0)) << c.what;
+        }
     }
 }
 
