@@ -1,4 +1,5 @@
 #include "game/SaveKeys.h"
+#include "mine/TileSystemManager.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 
@@ -302,7 +303,11 @@ TEST_F(PlayerGearTest, AnArtifactLeavesTheBuriedListUnlessItComesFromADroppedBag
 }
 
 TEST_F(PlayerGearTest, ADroppedBackpackCarriesTheOreToThePlayersCell) {
+    auto* tiles = GameObject::Create("Tile Systems")->AddComponent<TileSystemManager>();
+    tiles->MineTileSystem = GameObject::Create("Mine Tile System")->AddComponent<TileSystem>();
+    tiles->MineTileSystem->CreateSystem(1, 1, 1, 20, 20, 30, 30);
     Start();
+    character->transform()->SetPosition(Vector3(6.3f, -4.9f, 0.0f));
     backpack->DropBackpack();
     EXPECT_TRUE(mine->droppedBackpackLocationList.empty());
     EXPECT_TRUE(player->backpackGO->activeSelf());
@@ -312,7 +317,7 @@ TEST_F(PlayerGearTest, ADroppedBackpackCarriesTheOreToThePlayersCell) {
     ASSERT_EQ(mine->droppedBackpackLocationList.size(), 1u);
     GameObject* bag = mine->droppedBackpackLocationList[0];
     EXPECT_EQ(bag->GetComponent<DroppedBackpack>()->backpackList, backpack->backpackList);
-    EXPECT_EQ(bag->transform()->position(), player->GetPlayerTileIndexWorldPosition());
+    EXPECT_EQ(bag->transform()->position(), Vector3(6.5f, -4.5f, 0.0f));
     EXPECT_FALSE(player->backpackGO->activeSelf());
     backpack->ClearBackpack();
     EXPECT_TRUE(backpack->backpackList.empty());
