@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace lodestar {
 
@@ -113,6 +114,14 @@ protected:
         for (int r = mine.mineGenerator->boundaryWidth_top; r < ts().RowCount(); ++r)
             if (ts().GetTile(r, c) != nullptr && Type(r, c) != kSky) return r;
         return -1;
+    }
+
+    // The rows the fog was asked to reveal in a column, top down.
+    std::vector<int> RevealedRows(int column) const {
+        std::vector<int> rows;
+        for (const auto& [r, c] : fog->RevealedCells())
+            if (c == column) rows.push_back(r);
+        return rows;
     }
 
     std::filesystem::path dir_;
