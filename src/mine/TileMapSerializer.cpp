@@ -58,14 +58,15 @@ bool TileMapSerializer::SerializeMapToJson(TileSystem* mine, TileSystem* backgro
     float t = Time::realtimeSinceStartup();
     auto take = [this](const TileData* tile, bool& exists, int32_t& brush, uint8_t& variation, int32_t& rotation) {
         if (tile == nullptr) return;
-        const std::optional<PersistedBrushReference> reference = RecordBrush(tile->brush);
-        if (!reference) return;
+        const PersistedBrushReference* reference = RecordBrush(tile->brush);
+        if (reference == nullptr) return;
         exists = true;
         brush = reference->index;
         variation = tile->variationIndex;
         rotation = tile->paintedRotation;
     };
     std::vector<TileSystemData> cells;
+    cells.reserve(static_cast<size_t>(mine->RowCount()) * static_cast<size_t>(mine->ColumnCount()));
     for (int row = 0; row < mine->RowCount(); ++row)
         for (int col = 0; col < mine->ColumnCount(); ++col) {
             TileSystemData cell;
@@ -99,23 +100,21 @@ bool TileMapSerializer::SerializeMapToJson(TileSystem* mine, TileSystem* backgro
     return saved;
 }
 
-std::optional<PersistedBrushReference> TileMapSerializer::RecordBrush(const Brush* brush) {
-    if (const auto known = _guidMap.find(brush); known != _guidMap.end()) {
-        if (known->second < 0) return std::nullopt;
-        return _guidIndices[static_cast<size_t>(known->second)];
-    }
+const PersistedBrushReference* TileMapSerializer::RecordBrush(const Brush* brush) {
+    if (const auto known = _guidMap.find(brush); known != _guidMap.end())
+        return known->second < 0 ? nullptr : &_guidIndices[static_cast<size_t>(known->second)];
     const std::string* guid = runtimeDb && brush != nullptr ? runtimeDb->FindGuid(brush) : nullptr;
     if (guid == nullptr) {
         // Saving it under a made-up GUID would only fail at load; leave its tiles out and say so.
         Log::Error("No GUID for brush " + (brush != nullptr ? brush->name : std::string("(none)")) +
                    " in the brush catalogue; its tiles are not saved");
         _guidMap[brush] = -1;
-        return std::nullopt;
+        return nullptr;
     }
-    PersistedBrushReference reference{*guid, static_cast<int32_t>(_guidIndices.size())};
-    _guidMap[brush] = reference.index;
-    _guidIndices.push_back(reference);
-    return reference;
+    const auto index = static_cast<int32_t>(_guidIndices.size());
+    _guidMap[brush] = index;
+    _guidIndices.push_back({*guid, index});
+    return &_guidIndices.back();
 }
 
 void TileMapSerializer::ClearTempData() {

@@ -49,8 +49,8 @@ public:
                                 TileSystem* support, int slot, int level);
 
     // The brush's number in the current save, numbering it on first use; none when the catalogue
-    // holds no GUID for it.
-    std::optional<PersistedBrushReference> RecordBrush(const Brush* brush);
+    // holds no GUID for it. The entry stays valid until the next call.
+    const PersistedBrushReference* RecordBrush(const Brush* brush);
     void ClearTempData();
 
 private:
