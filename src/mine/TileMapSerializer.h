@@ -8,7 +8,6 @@
 #include "platform/core/Routine.h"
 #include "platform/tilemap/TileSystem.h"
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
