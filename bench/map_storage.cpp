@@ -9,13 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/TemporaryFolder.h"
 #include "scenes/LoadingScene.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace lodestar {
 namespace {
@@ -24,9 +21,7 @@ namespace {
 class FullMine {
 public:
     FullMine() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lodestar-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        Paths::SetDataDir(folder_);
+        Paths::SetDataDir(folder_.path());
         Log::SetEchoLevel(LogLevel::Error);
         RegisterSaveTypes();
         Random::InitState(7);
@@ -38,11 +33,7 @@ public:
         generator()->startLocation = static_cast<int>(MineGenStartArea::LEFT);
         generator()->GenerateMineWithoutWaits();
     }
-    ~FullMine() {
-        Paths::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~FullMine() { Paths::Reset(); }
 
     MineGenerator* generator() const { return mine_.mineGenerator; }
     TileMapSerializer* serializer() const { return mine_.tileMapSerializer; }
@@ -65,8 +56,8 @@ public:
     }
 
 private:
+    TemporaryFolder folder_{"lodestar-bench"};
     Engine engine_;
-    std::filesystem::path folder_;
     LoadingSceneMine mine_;
 };
 
