@@ -76,7 +76,8 @@ bool TileMapSerializer::SerializeMapToJson(TileSystem* mine, TileSystem* backgro
             cell.col = col;
             // Numbering order within a cell: mine, background, bridge, support.
             take(mine->GetTile(row, col), cell.mineBrushExists, cell.mineBrush, cell.mineVariation, cell.mineRotation);
-            take(background->GetTile(row, col), cell.bkgBrushExists, cell.bkgBrush, cell.bkgVariation, cell.bkgRotation);
+            take(background->GetTile(row, col), cell.bkgBrushExists, cell.bkgBrush, cell.bkgVariation,
+                 cell.bkgRotation);
             take(bridge->GetTile(row, col), cell.bridgeBrushExists, cell.bridgeBrush, cell.bridgeVariation,
                  cell.bridgeRotation);
             take(support->GetTile(row, col), cell.supportBrushExists, cell.supportBrush, cell.supportVariation,
@@ -252,7 +253,8 @@ void TileMapSerializer::LoadOldFog(const std::string& file, const TileSystem* mi
     if (!cells || !fogOfWarSystem || mine == nullptr) return;
     // The older format listed the cells still hidden; everything else was uncovered.
     for (int row = 0; row < mine->RowCount(); ++row)
-        for (int col = 0; col < mine->ColumnCount(); ++col) fogOfWarSystem->SetRevealedIndexFromTileIndex(col, row + 1, 255);
+        for (int col = 0; col < mine->ColumnCount(); ++col)
+            fogOfWarSystem->SetRevealedIndexFromTileIndex(col, row + 1, 255);
     for (const TileSystemDataFoW& cell : *cells) {
         if (!cell.fogBrushExists) continue;
         if (!mine->InBounds(cell.row, cell.col)) {

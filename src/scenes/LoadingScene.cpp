@@ -33,7 +33,8 @@ LoadingSceneMine LoadingScene::BuildMine() {
     mine.tileMapSerializer = serializer->AddComponent<TileMapSerializer>();
     // Saved maps name every brush of the catalogue by its stable GUID.
     auto* brushes = serializer->AddComponent<RuntimeBrushDatabase>();
-    for (const auto& brush : BrushCatalogue::Default().brushes()) brushes->_brushRecords.emplace_back(brush->guid, brush.get());
+    for (const auto& brush : BrushCatalogue::Default().brushes())
+        brushes->_brushRecords.emplace_back(brush->guid, brush.get());
     mine.tileMapSerializer->runtimeDb = brushes;
     mine.tileMapSerializer->fogOfWarSystem = mine.fogOfWar;
 
