@@ -28,6 +28,8 @@ public:
     Ref<FloatingText> floatingText;
     // The cell where the player reappears.
     TileIndex respawnPoint;
+    // Where the character starts; the respawn pad sets it.
+    Vector3 startPoint;
     // Set once the player may save (after the level's saved state is restored).
     bool savingEnabled = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/tilemap/BrushCatalogue.h"
+#include "scenes/LoadingSceneScreen.h"
 #include "scenes/LoadingSceneTutorial.h"
 #include "scenes/MineWorlds.h"
 
@@ -62,7 +63,10 @@ LoadingSceneMine LoadingScene::BuildMine() {
 }
 
 namespace {
-void BuildLoadingScene(Scene&) { LoadingScene::BuildMine(); }
+void BuildLoadingScene(Scene&) {
+    LoadingScene::BuildMine();
+    LoadingSceneScreen::AddTo();
+}
 const bool registered = (SceneManager::RegisterScene("03_LoadingScene", BuildLoadingScene), true);
 }  // namespace
 
