@@ -24,7 +24,7 @@ void LevelSelectCollider::HighlightLevel() {
     if (levelHighlighted) return;
     levelHighlighted = true;
     Log::Info("Level Highlighted: " + Level_EnumName(level));
-    if (auto* animation = GetComponent<ScaleAnimation>()) animation->CrossFade("ScaleUp");
+    if (auto* animation = GetComponentInChildren<ScaleAnimation>()) animation->CrossFade("ScaleUp");
     if (Menu) Menu->SetActive(true);
     const bool open = IsLevelUnlocked(level);
     if (MineButton) MineButton->interactable = open;
@@ -34,7 +34,7 @@ void LevelSelectCollider::HighlightLevel() {
 void LevelSelectCollider::UnHighlightLevel() {
     levelHighlighted = false;
     Log::Info("Level UnHighlighted: " + Level_EnumName(level));
-    if (auto* animation = GetComponent<ScaleAnimation>()) animation->CrossFade("ScaleDown");
+    if (auto* animation = GetComponentInChildren<ScaleAnimation>()) animation->CrossFade("ScaleDown");
     if (Menu) Menu->SetActive(false);
 }
 

@@ -10,7 +10,8 @@ class Button;
 class GameObject;
 
 // One world's marker on the level select. The camera highlights the marker at the centre of the
-// screen: it grows, and its menu opens with the mine button, locked while the world is closed.
+// screen: it grows (its ScaleAnimation, on it or below it, plays "ScaleUp"), and its menu opens with
+// the mine button, locked while the world is closed.
 class LevelSelectCollider : public Component {
 public:
     Level_Enum level = Meteor;

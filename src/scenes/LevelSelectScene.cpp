@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/art/ArtLibrary.h"
@@ -32,6 +32,7 @@ constexpr float kLevelSpacing = 5.0f;
 // Planets sit a little above the middle, their menu below them.
 constexpr float kPlanetY = 0.9f;
 constexpr float kMenuY = -2.8f;
+constexpr float kMarkerHalfHeight = 2.5f;
 constexpr float kPlanetScale = 0.8f;
 constexpr float kHighlightScale = 1.05f;
 // World canvases: 100 canvas units a world unit.
@@ -57,16 +58,20 @@ const std::array<WorldLook, 6> kWorlds = {{
 // the menu under it with the world's name and the mine button, locked while the world is closed.
 void BuildMarker(const WorldLook& world, float x, UIManager_LevelSelect* screen) {
     const std::string name = world.name;
-    GameObject* marker = W::WorldSprite(name + "Marker", std::string("planet/") + world.art,
-                                        Vector3(x, kPlanetY, 0.0f), kPlanetScale);
-    marker->AddComponent<SphereCollider>()->SetRadius(1.7f);
-    auto* animation = marker->AddComponent<ScaleAnimation>();
-    animation->clips = {{"ScaleUp", Vector3(kHighlightScale, kHighlightScale, 1.0f)},
-                        {"ScaleDown", Vector3(kPlanetScale, kPlanetScale, 1.0f)}};
+    // The marker's box fills its share of the row, so the centre ray always finds a world and the
+    // camera settles on the nearest; the planet in it grows and shrinks.
+    GameObject* marker = GameObject::Create(name + "Marker");
+    marker->transform()->SetPosition(Vector3(x, kPlanetY, 0.0f));
+    marker->AddComponent<BoxCollider>()->SetSize(Vector3(kLevelSpacing, 2.0f * kMarkerHalfHeight, 1.0f));
     auto* collider = marker->AddComponent<LevelSelectCollider>();
     collider->level = world.level;
+    GameObject* planet = W::WorldSprite("Planet", std::string("planet/") + world.art, Vector3(x, kPlanetY, 0.0f), kPlanetScale);
+    planet->transform()->SetParent(marker->transform(), true);
+    auto* animation = planet->AddComponent<ScaleAnimation>();
+    animation->clips = {{"ScaleUp", Vector3(kHighlightScale, kHighlightScale, 1.0f)},
+                        {"ScaleDown", Vector3(kPlanetScale, kPlanetScale, 1.0f)}};
     GameObject* flag = W::WorldSprite("Flag", "hud/pennant", Vector3(x + 0.9f, kPlanetY + 1.1f, -0.1f), 2.0f, 1);
-    flag->transform()->SetParent(marker->transform(), true);
+    flag->transform()->SetParent(planet->transform(), true);
     collider->Flag = flag;
 
     RectTransform* menuRect = RectTransform::Create(name + "Menu", nullptr);

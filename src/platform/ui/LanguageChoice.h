@@ -19,6 +19,10 @@ public:
     void Awake() override;
     void Update() override;
     void Choose();
+
+private:
+    // Every control's mark follows the language, whichever control changed it.
+    void ShowMark();
 };
 
 }  // namespace lodestar
