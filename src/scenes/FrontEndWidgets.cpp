@@ -18,7 +18,7 @@
 namespace lodestar {
 
 const Color FrontEndWidgets::kGold(1.0f, 0.84f, 0.32f, 1.0f);
-const Color FrontEndWidgets::kDim(0.02f, 0.02f, 0.06f, 0.6f);
+const Color FrontEndWidgets::kDim(0.02f, 0.02f, 0.06f, 0.72f);
 
 Transform* FrontEndWidgets::ScreenCanvas(const std::string& name, int sortingOrder) {
     GameObject* go = GameObject::Create(name);
@@ -66,6 +66,11 @@ GameObject* FrontEndWidgets::Window(const std::string& name, Transform* canvas, 
     RectTransform* shade = RectTransform::Create(name, canvas);
     shade->Stretch();
     shade->gameObject()->AddComponent<Image>()->color = kDim;
+    // The panel's own fill lets a little through; what lies under a window should not show.
+    Widget("Backing", shade->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), panelSize - Vector2(8, 8))
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->color = Color(0.1f, 0.11f, 0.18f, 1.0f);
     Image* panel = Picture("Panel", shade->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), panelSize, "hud/panel");
     panel->type = ImageType::Sliced;
     panel->slicedScale = 3.0f;

@@ -88,8 +88,8 @@ void BuildMarker(const WorldLook& world, float x, UIManager_LevelSelect* screen)
                                  "Level Select/ENTER MINE", 44.0f);
     mine->onClick.Subscribe(*screen, [screen, choose = world.choose] { (screen->*choose)(); });
     collider->MineButton = mine;
-    GameObject* lock = W::Widget("LockImage", mine->transform(), kCentre, Vector2::zero(), Vector2(380, 100))->gameObject();
-    lock->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.1f, 0.95f);
+    GameObject* lock = W::Widget("LockImage", mine->transform(), kCentre, Vector2::zero(), Vector2(388, 108))->gameObject();
+    lock->AddComponent<Image>()->color = Color(0.07f, 0.07f, 0.12f, 1.0f);
     W::Picture("Lock", lock->transform(), Vector2(0, 0.5f), Vector2(40, 0), Vector2(64, 64), "hud/lock");
     W::Label("Text", lock->transform(), Vector2(0, 0.5f), Vector2(120, 0), Vector2(250, 80), 40.0f, "Level Select/LOCKED",
              TextAnchor::MiddleLeft);

@@ -44,21 +44,21 @@ void BuildMenuCharacter() {
 }
 
 void BuildSlotWindow(Transform* canvas, UIManager_MainMenu* menu) {
-    GameObject* window = W::Window("NewGameWindow", canvas, Vector2(600, 500));
+    GameObject* window = W::Window("NewGameWindow", canvas, Vector2(600, 540));
     Transform* w = window->transform();
-    W::Label("Title", w, kCentre, Vector2(0, 190), Vector2(540, 60), 38.0f, "Main Menu/CHOOSE A GAME")->color = W::kGold;
+    W::Label("Title", w, kCentre, Vector2(0, 215), Vector2(540, 60), 38.0f, "Main Menu/CHOOSE A GAME")->color = W::kGold;
     Ref<Text>* labels[3] = {&menu->newGameSlot1Text, &menu->newGameSlot2Text, &menu->newGameSlot3Text};
     for (int slot = 1; slot <= 3; ++slot) {
         Button* button = W::TextButton("Slot" + std::to_string(slot) + "Button", w, kCentre,
-                                       Vector2(0, 200 - 90 * slot), Vector2(440, 76), "Main Menu/EMPTY", 32.0f);
+                                       Vector2(0, 220 - 90 * slot), Vector2(440, 76), "Main Menu/EMPTY", 32.0f);
         *labels[slot - 1] = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
         button->onClick.Subscribe(*menu, [menu, slot] { menu->OnClick_NewGame(slot); });
         button->onPointerDown.Subscribe(*menu, [menu, slot](const PointerEventData&) { menu->OnButtonDown_Slot(slot); });
         button->onPointerUp.Subscribe(*menu, [menu](const PointerEventData&) { menu->OnButtonUp_Slot(); });
         button->onPointerExit.Subscribe(*menu, [menu](const PointerEventData&) { menu->OnPointerExit_Slot(); });
     }
-    W::Label("Hint", w, kCentre, Vector2(0, -150), Vector2(540, 50), 20.0f, "Main Menu/HOLD TO ERASE");
-    W::TextButton("BackButton", w, kCentre, Vector2(0, -208), Vector2(220, 60), "Main Menu/BACK")
+    W::Label("Hint", w, kCentre, Vector2(0, -128), Vector2(540, 56), 20.0f, "Main Menu/HOLD TO ERASE");
+    W::TextButton("BackButton", w, kCentre, Vector2(0, -215), Vector2(220, 60), "Main Menu/BACK")
         ->onClick.Subscribe(*menu, [menu] { menu->OnClick_BackButton(); });
     window->SetActive(false);
     menu->newGameWindow = window;
