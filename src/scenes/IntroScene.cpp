@@ -33,7 +33,8 @@ void BuildSplash() {
 void BuildIntroScene(Scene&) {
     PersistentObjects::AddTo();
     W::Backdrop("meteor");
-    W::WorldSprite("Miner", "miner/default/idle0", Vector3(-13.0f, W::kSurfaceY, -0.2f), 4.0f);
+    W::WorldSprite("Miner", "miner/default/idle0", Vector3(-13.0f, W::kSurfaceY, -0.2f), 4.0f, 1);
+    W::WorldSprite("Backpack", "menu/backpack/default", Vector3(-13.0f, W::kSurfaceY, -0.2f), 4.0f);
 
     Transform* canvas = W::ScreenCanvas("IntroCanvas");
     Text* title = W::Label("Title", canvas, Vector2(0.5f, 1.0f), Vector2(0, -90), Vector2(1000, 120), 96.0f, "");
