@@ -18,6 +18,8 @@ public:
     std::vector<Vector3> artifactLocationList;
     // The map is built or loaded; the loading scene waits for it.
     bool MapLoaded = false;
+    // Where the character starts; the respawn pad sets it.
+    Vector3 startPoint;
     // Set once the player may save (after the level's saved state is restored).
     bool savingEnabled = false;
 };

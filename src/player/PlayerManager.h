@@ -10,6 +10,7 @@ namespace lodestar {
 
 class GameObject;
 class PlayerFuelTank;
+class PlayerInventory;
 class PlayerO2Tank;
 class RaycastCharacterController;
 
@@ -19,6 +20,7 @@ public:
     // Starts after the heads-up display, before the tanks.
     static constexpr int kExecutionOrder = 10;
 
+    Ref<PlayerInventory> inventory;
     Ref<PlayerO2Tank> o2Tank;
     Ref<PlayerFuelTank> fuelTank;
     Ref<RaycastCharacterController> controller;
@@ -34,6 +36,8 @@ public:
     Ref<GameObject> mineLaserRightGO;
 
     PlayerStatistics playerStats;
+    // Rows below the start row of the model's cell.
+    int32_t playerDepth = 0;
     // The last hand tool was the pickaxe (else the laser).
     bool pickaxeActiveprev = true;
 
