@@ -12,7 +12,6 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
 namespace lodestar {
@@ -81,6 +80,11 @@ std::string DateHeader() {
                        kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
+Mailer::Result Refuse(Mailer::Status status, const std::string& reason) {
+    Log::Warning("Mail: not sent: " + reason);
+    return Mailer::Result{status, reason};
+}
+
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -127,12 +131,6 @@ std::string Mailer::Masked(std::string text) const {
     ReplaceAll(text, config_.account, "(account)");
     ReplaceAll(text, config_.host, "(mail host)");
     return text;
-}
-
-Mailer::Result Mailer::Refuse(Status status, const std::string& reason) const {
-    Result result{status, Masked(reason)};
-    Log::Warning("Mail: not sent: " + result.reason);
-    return result;
 }
 
 Mailer::Result Mailer::Send(const std::string& subject, const std::string& body,
@@ -206,7 +204,7 @@ Mailer::Result Mailer::Send(const std::string& subject, const std::string& body,
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         std::string reason = curl_easy_strerror(code);
-        if (error[0] != '\0') reason += std::string(" (") + error + ")";
+        if (error[0] != '\0') reason += " (" + Masked(error) + ")";
         return Refuse(Status::Failed, reason);
     }
     Log::Info("Mail: sent");

@@ -14,7 +14,8 @@ namespace lodestar {
 // Nothing is built in: the settings saveMailHost, saveMailPort (587), saveMailAccount (the user name,
 // also the sender), saveMailPassword, saveMailRecipient and, for a private server, saveMailCaFile (a
 // PEM file trusted in place of the system's certificate store). Without them a send is refused as not
-// configured. The host, account and password are never logged or shown; reasons mask them.
+// configured. The host, account and password are never logged or shown: the mail library's messages,
+// which may quote them, are masked.
 class Mailer {
 public:
     struct Config {
@@ -65,7 +66,6 @@ public:
 private:
     std::string SettingsProblem() const;
     std::string Masked(std::string text) const;
-    Result Refuse(Status status, const std::string& reason) const;
 
     Config config_;
 };
