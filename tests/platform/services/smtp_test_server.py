@@ -20,6 +20,7 @@ import email.policy
 import json
 import logging
 import os
+import ssl
 import subprocess
 import sys
 
@@ -28,8 +29,6 @@ try:
 except ImportError:
     print("python3-aiosmtpd is missing: run scripts/setup (Debian package python3-aiosmtpd)", file=sys.stderr)
     sys.exit(3)
-
-import ssl
 
 OPENSSL_CONFIG = """
 [req]
@@ -41,21 +40,14 @@ CN = Lodestar mail test
 basicConstraints = critical, CA:TRUE
 keyUsage = critical, keyCertSign, cRLSign
 subjectKeyIdentifier = hash
-[loopback]
+""" + "".join("""[%s]
 basicConstraints = critical, CA:FALSE
 keyUsage = critical, digitalSignature
 extendedKeyUsage = serverAuth
 subjectKeyIdentifier = hash
 authorityKeyIdentifier = keyid
-subjectAltName = IP:127.0.0.1
-[elsewhere]
-basicConstraints = critical, CA:FALSE
-keyUsage = critical, digitalSignature
-extendedKeyUsage = serverAuth
-subjectKeyIdentifier = hash
-authorityKeyIdentifier = keyid
-subjectAltName = DNS:mail.elsewhere.test
-"""
+subjectAltName = %s
+""" % leaf for leaf in (("loopback", "IP:127.0.0.1"), ("elsewhere", "DNS:mail.elsewhere.test")))
 
 
 def openssl(workdir, *args):
