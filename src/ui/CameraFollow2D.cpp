@@ -4,7 +4,6 @@
 #include "mine/MineManager.h"
 #include "mine/TileSystemManager.h"
 #include "movement/RaycastCharacterController.h"
-#include "platform/audio/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -12,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerInventory.h"
+#include "player/PlaySfx.h"
 #include "player/PlayerManager.h"
 #include "ui/UIDepthLabelUpdate.h"
 #include "ui/UIManager_HUD.h"
@@ -193,7 +193,7 @@ void CameraFollow2D::PlaceInMap() {
 
 void CameraFollow2D::MapButtonDown() {
     mapMode = !mapMode;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("PopUp");
+    PlaySfx("PopUp");
     UIManager_Inventory* inventoryBar = Singleton<UIManager_Inventory>::Instance();
     UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance();
     UIDepthLabelUpdate* labels = Singleton<UIDepthLabelUpdate>::Instance();

@@ -1,14 +1,21 @@
 // lodestar-minegen: generates one world's mine headless and prints it.
 //   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]
+//                    [--load LEVELFILE] [--save LEVELFILE]
 // The mine goes to standard output (or FILE) in the mine text format, or as a PNG picture drawn with the
-// game's art at 8 pixels a cell (png needs --out). Exit status: 0 done, 1 the game data is missing or
-// the output could not be written, 2 bad arguments.
+// game's art at 8 pixels a cell (png needs --out). --load builds the mine from a level file's saved map
+// as the loading scene does (a file without a map gets a new mine); the world then only picks the brush
+// set, and --world, --start and --seed may be left out. --save writes the mine's map and fog into a
+// level file, keeping the file's other values. Exit status: 0 done, 1 the game data is missing or a file
+// could not be written, 2 bad arguments or a level file that cannot be read.
 
 #include "game/GameData.h"
 #include "game/LevelManager.h"
+#include "game/SaveTypes.h"
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
+#include "mine/MineManager.h"
 #include "mine/MineTextFormat.h"
+#include "mine/TileMapSerializer.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
@@ -25,6 +32,7 @@
 #include "scenes/LoadingScene.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -35,11 +43,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n"
+    "                        [--load LEVELFILE] [--save LEVELFILE]\n"
     "  --world W       0 Meteor, 1 Moon, 2 Star, 3 Ice, 4 Cheese, 5 Mars\n"
     "  --start S       where the start area lies: left, middle or right\n"
     "  --seed N        the random seed, 0 to 4294967295; the same seed makes the same mine\n"
     "  --format F      text (the mine text format, the default) or png (8 pixels a cell, needs --out)\n"
     "  --out FILE      write to FILE instead of standard output\n"
+    "  --load FILE     build the mine from a level file's saved map; --world then only picks the brushes,\n"
+    "                  and --world, --start and --seed may be left out\n"
+    "  --save FILE     write the mine's map and fog into a level file, keeping its other values\n"
     "  --help, -h      show this text\n";
 
 int Usage(const std::string& problem) {
@@ -54,6 +66,16 @@ std::optional<MineGenStartArea> ParseStart(const std::string& text) {
     return std::nullopt;
 }
 
+// Copies through a temporary file beside the target, so a failed copy leaves the target as it was.
+bool CopyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    const std::filesystem::path part = to.string() + ".part";
+    if (!std::filesystem::copy_file(from, part, std::filesystem::copy_options::overwrite_existing, ec)) return false;
+    std::filesystem::rename(part, to, ec);
+    if (ec) std::filesystem::remove(part, ec);
+    return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +83,8 @@ int main(int argc, char** argv) {
     std::optional<MineGenStartArea> start;
     std::optional<uint32_t> seed;
     std::string out;
+    std::string load;
+    std::string save;
     bool png = false;
     CommandOptions options(argc, argv);
     while (options.Next()) {
@@ -86,6 +110,10 @@ int main(int argc, char** argv) {
             }
         } else if (options.Is("--out")) {
             out = options.Value().value_or("");
+        } else if (options.Is("--load")) {
+            load = options.Value().value_or("");
+        } else if (options.Is("--save")) {
+            save = options.Value().value_or("");
         } else {
             options.Unknown();
         }
@@ -95,7 +123,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.failed()) return Usage(options.error());
-    if (!world || !start || !seed) return Usage("--world, --start and --seed are required");
+    if (load.empty() && (!world || !start || !seed)) return Usage("--world, --start and --seed are required");
+    if (!load.empty() && !std::filesystem::is_regular_file(load)) return Usage("--load: cannot read " + load);
+    if (!world) world = 0;
+    if (!seed) seed = 0;
     if (png && out.empty()) return Usage("--format png needs --out FILE");
 
     std::string error;
@@ -110,21 +141,48 @@ int main(int argc, char** argv) {
         return 1;
     }
     Paths::SetDataDir(scratch.path());
+    RegisterSaveTypes();
+    // The serializer reads and writes the game's own level file names in the data folder, so level
+    // files are copied in and out of the scratch folder.
+    constexpr int kSlot = 1;
+    const std::filesystem::path levelFile = scratch.path() / fmt::format("SG{}L{}.dat", kSlot, *world);
+    if (!load.empty() && !CopyOver(load, levelFile)) return Usage("--load: cannot read " + load);
 
     // Missing attached-object prefabs and the like are the game's business, not this tool's.
     Log::SetEchoLevel(LogLevel::Error);
     Random::InitState(*seed);
     Engine engine;
-    MineGenerator* generator = nullptr;
+    LoadingSceneMine mine;
     {
         BuildScope build;
         LevelManager* level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
         level->currentLevel = static_cast<Level_Enum>(*world);
-        generator = LoadingScene::BuildMine().mineGenerator;
+        level->saveSlot = kSlot;
+        mine = LoadingScene::BuildMine();
     }
+    MineGenerator* generator = mine.mineGenerator;
     // The start area is chosen after wake-up's own draw, so the rest of the mine follows the seed alone.
-    generator->startLocation = static_cast<int>(*start);
-    generator->GenerateMineWithoutWaits();
+    if (start) generator->startLocation = static_cast<int>(*start);
+    // The loading scene's road: the generator's start loads the level file when there is one (a file
+    // without a map gets a new mine), else generates.
+    for (int frame = 0; frame < 600 && !mine.mineManager->MapLoaded; ++frame) engine.Step();
+    if (!mine.mineManager->MapLoaded) {
+        std::fputs("lodestar-minegen: the mine was not built\n", stderr);
+        return 1;
+    }
+    // The artefact list is not part of the map; the game rebuilds it from the tiles when it has none.
+    if (!load.empty()) mine.mineManager->artifactLocationList = generator->FindArtifactsForBadSaveFile();
+    if (!save.empty()) {
+        // Saving into the target keeps its other values, as a save into an existing level file does.
+        std::error_code ec;
+        std::filesystem::remove(levelFile, ec);
+        const bool saved = (!std::filesystem::exists(save) || CopyOver(save, levelFile)) &&
+                           mine.tileMapSerializer->SaveTileSystems(kSlot, *world) && CopyOver(levelFile, save);
+        if (!saved) {
+            std::fprintf(stderr, "lodestar-minegen: cannot write %s\n", save.c_str());
+            return 1;
+        }
+    }
     if (png) {
         const std::string& worldName = ArtLibrary::Worlds().at(static_cast<size_t>(*world));
         Bitmap picture = TileLayerPicture::Paint({generator->backgroundTS.get(), generator->mineTS.get(),
