@@ -2,7 +2,8 @@
 
 #include "platform/anim/AnimatorController.h"
 
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace lodestar {
 
@@ -16,11 +17,11 @@ using Mine = CharacterMineState;
 // One clip: its frames of the miner's art, the frame rate, and its events by frame (the event comes
 // as that frame starts).
 struct ClipData {
-    std::initializer_list<const char*> frames;
+    std::vector<const char*> frames;
     float frameRate = 8.0f;
     bool loop = true;
     bool facesViewer = false;
-    std::initializer_list<std::pair<int, const char*>> events = {};
+    std::vector<std::pair<int, const char*>> events = {};
 };
 
 // A state: its name, what leads into it, its clip and how long the cross-fade into it lasts.
