@@ -1,4 +1,6 @@
 #include "movement/PlayerModelAnimator.h"
+#include "movement/RagdollLimb.h"
+#include "movement/RaycastCharacterController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorRenderer.h"
 #include "platform/core/GameObject.h"
@@ -76,20 +78,22 @@ void BuildMinerPoses(Scene&) {
     const auto& poses = MinerAnimation::Poses();
     for (size_t i = 0; i < poses.size(); ++i) {
         const int row = static_cast<int>(i) / kPerRow, column = static_cast<int>(i) % kPerRow;
-        const float x = 1.0f + 2.0f * column, feet = -4.0f - 4.0f * row;
+        const float x = 1.0f + 2.0f * column, feet = -5.0f - 4.0f * row;
         Miner(poses[i], "default", Vector3(x, feet, 0.0f), 2.0f);
         // Alternate heights keep long names apart.
-        Label(canvas, poses[i].state, x, feet - 0.35f - (column % 2) * 0.55f, 12.0f, 120.0f);
+        Label(canvas, poses[i].state, x, feet - 0.3f - (column % 2) * 0.5f, 12.0f, 150.0f);
     }
     // The six other skins, a row each, at the art's own size.
     const std::vector<std::string>& skins = ArtLibrary::Skins();
     for (size_t k = 1; k < skins.size(); ++k) {
-        const float feet = -9.8f - 1.25f * static_cast<float>(k - 1);
+        const float feet = -12.0f - 1.25f * static_cast<float>(k - 1);
         for (size_t i = 0; i < poses.size(); ++i)
             Miner(poses[i], skins[k], Vector3(0.8f + static_cast<float>(i), feet, 0.0f), 1.0f);
     }
 
-    // Three miners dropped into their ragdoll onto a floor, limb by limb.
+    // The hub the characters report their flings to.
+    BuildPlayerHub();
+    // A miner of each skin dropped into its ragdoll onto a floor, drawn limb by limb.
     const float floorTop = -21.0f;
     GameObject* floor = GameObject::Create("Floor");
     floor->layer = LayerMask::NameToLayer("Background");
@@ -100,10 +104,13 @@ void BuildMinerPoses(Scene&) {
         tile->transform()->SetPosition(Vector3(c + 0.5f, floorTop - 0.5f, 0.2f));
         tile->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("moon/ground_surface#0");
     }
-    Label(canvas, "ragdolls", 1.2f, floorTop + 1.6f, 14.0f, 120.0f);
+    Label(canvas, "ragdolls", 1.6f, floorTop + 1.0f, 14.0f, 120.0f);
     auto* director = GameObject::Create("Director")->AddComponent<MinerPosesDirector>();
-    for (float x : {4.0f, 8.0f, 12.0f}) {
-        GameObject* character = BuildCharacter(Vector3(x, floorTop + 0.75f, 0.0f));
+    for (size_t k = 0; k < skins.size(); ++k) {
+        GameObject* character = BuildCharacter(Vector3(4.0f + 2.0f * static_cast<float>(k), floorTop + 0.75f, 0.0f));
+        // Nobody steers them.
+        character->GetComponent<RaycastCharacterController>()->SetEnabled(false);
+        for (RagdollLimb* limb : character->GetComponentsInChildren<RagdollLimb>()) limb->artPrefix = "miner/" + skins[k] + "/";
         director->ragdolls.emplace_back(character->GetComponentInChildren<PlayerModelAnimator>());
     }
 }
