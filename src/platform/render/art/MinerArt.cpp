@@ -476,14 +476,30 @@ void DrawStraightLeg(Painter& p, int ox, int oy, int x, int lift, bool front, co
     p.Rect(ox + x, oy + 15 - lift, 3 + (front ? 1 : 0), 1, Shade(s.boots));
 }
 
+// The alien has no helmet: a big bare head with antennae.
+void DrawAlienHead(Painter& p, const Skin& s, int ox, int oy) {
+    p.Rect(ox + 0, oy + 0, 11, 4, kClear);
+    p.Ellipse(ox + 5.0f, oy + 4.0f, 5.0f, 3.6f, s.skin);
+    p.Set(ox + 3, oy + 1, Light(s.skin));
+    p.Line(ox + 3, oy + 0, ox + 2, oy - 2, Shade(s.skin));
+    p.Line(ox + 7, oy + 0, ox + 8, oy - 2, Shade(s.skin));
+    p.Set(ox + 2, oy - 3, s.lamp);
+    p.Set(ox + 8, oy - 3, s.lamp);
+}
+
+// The robot's aerial with its red light, on the helmet's crown at column x.
+void DrawAntenna(Painter& p, int x, int oy) {
+    p.Line(x, oy - 1, x, oy - 3, Hex(0x5a6272));
+    p.Set(x, oy - 4, Hex(0xff5050));
+}
+
 void DrawSideExtras(Painter& p, const std::string& skinName, const Skin& s, int ox, int oy) {
     if (skinName == "defaultfemale") {
         p.Rect(ox - 1, oy + 4, 2, 4, Hex(0x8a4a24));
         p.Set(ox - 2, oy + 6, Hex(0x8a4a24));
         p.Set(ox + 6, oy + 4, Hex(0x2a1c1c));
     } else if (skinName == "robot") {
-        p.Line(ox + 4, oy - 1, ox + 4, oy - 3, Hex(0x5a6272));
-        p.Set(ox + 4, oy - 4, Hex(0xff5050));
+        DrawAntenna(p, ox + 4, oy);
         p.Rect(ox + 2, oy + 5, 8, 1, Hex(0x203040));
         p.Rect(ox + 6, oy + 5, 3, 1, s.eye);
         p.Set(ox + 3, oy + 10, Hex(0x50f0ff));
@@ -509,14 +525,7 @@ void DrawSideExtras(Painter& p, const std::string& skinName, const Skin& s, int 
         p.Set(ox + 8, oy + 0, kClear);
         p.Set(ox + 9, oy + 1, Shade(s.helmet));
     } else if (skinName == "alien") {
-        // No helmet: a big bare head with antennae.
-        p.Rect(ox + 0, oy + 0, 11, 4, kClear);
-        p.Ellipse(ox + 5.0f, oy + 4.0f, 5.0f, 3.6f, s.skin);
-        p.Set(ox + 3, oy + 1, Light(s.skin));
-        p.Line(ox + 3, oy + 0, ox + 2, oy - 2, Shade(s.skin));
-        p.Line(ox + 7, oy + 0, ox + 8, oy - 2, Shade(s.skin));
-        p.Set(ox + 2, oy - 3, s.lamp);
-        p.Set(ox + 8, oy - 3, s.lamp);
+        DrawAlienHead(p, s, ox, oy);
         p.Rect(ox + 6, oy + 4, 3, 2, s.eye);
     }
 }
@@ -526,8 +535,7 @@ void DrawFrontExtras(Painter& p, const std::string& skinName, const Skin& s, int
         p.Rect(ox - 1, oy + 4, 2, 5, Hex(0x8a4a24));
         p.Rect(ox + 10, oy + 4, 2, 5, Hex(0x8a4a24));
     } else if (skinName == "robot") {
-        p.Line(ox + 5, oy - 1, ox + 5, oy - 3, Hex(0x5a6272));
-        p.Set(ox + 5, oy - 4, Hex(0xff5050));
+        DrawAntenna(p, ox + 5, oy);
         p.Rect(ox + 2, oy + 5, 7, 1, Hex(0x203040));
         p.Set(ox + 3, oy + 5, s.eye);
         p.Set(ox + 7, oy + 5, s.eye);
@@ -550,13 +558,7 @@ void DrawFrontExtras(Painter& p, const std::string& skinName, const Skin& s, int
         p.Set(ox + 4, oy + 6, Hex(0x5a7a48));
         p.Set(ox + 7, oy + 0, kClear);
     } else if (skinName == "alien") {
-        p.Rect(ox + 0, oy + 0, 11, 4, kClear);
-        p.Ellipse(ox + 5.0f, oy + 4.0f, 5.0f, 3.6f, s.skin);
-        p.Set(ox + 3, oy + 1, Light(s.skin));
-        p.Line(ox + 3, oy + 0, ox + 2, oy - 2, Shade(s.skin));
-        p.Line(ox + 7, oy + 0, ox + 8, oy - 2, Shade(s.skin));
-        p.Set(ox + 2, oy - 3, s.lamp);
-        p.Set(ox + 8, oy - 3, s.lamp);
+        DrawAlienHead(p, s, ox, oy);
         p.Rect(ox + 2, oy + 4, 2, 2, s.eye);
         p.Rect(ox + 7, oy + 4, 2, 2, s.eye);
     }
@@ -567,8 +569,7 @@ void DrawBackExtras(Painter& p, const std::string& skinName, const Skin& s, int 
         p.Rect(ox + 1, oy + 4, 9, 3, Hex(0x8a4a24));
         p.Rect(ox + 3, oy + 7, 5, 3, Hex(0x7a3e1c));
     } else if (skinName == "robot") {
-        p.Line(ox + 5, oy - 1, ox + 5, oy - 3, Hex(0x5a6272));
-        p.Set(ox + 5, oy - 4, Hex(0xff5050));
+        DrawAntenna(p, ox + 5, oy);
         p.Rect(ox + 3, oy + 5, 5, 2, Hex(0x5a6272));
         p.Set(ox + 5, oy + 9, Hex(0x50f0ff));
     } else if (skinName == "pirate") {
@@ -589,13 +590,13 @@ void DrawBackExtras(Painter& p, const std::string& skinName, const Skin& s, int 
         p.Set(ox + 6, oy + 5, Hex(0x5a7a48));
         p.Set(ox + 2, oy + 0, kClear);
     } else if (skinName == "alien") {
-        p.Rect(ox + 0, oy + 0, 11, 4, kClear);
-        p.Ellipse(ox + 5.0f, oy + 4.0f, 5.0f, 3.6f, Shade(s.skin));
-        p.Ellipse(ox + 5.0f, oy + 3.5f, 4.0f, 2.8f, s.skin);
-        p.Line(ox + 3, oy + 0, ox + 2, oy - 2, Shade(s.skin));
-        p.Line(ox + 7, oy + 0, ox + 8, oy - 2, Shade(s.skin));
-        p.Set(ox + 2, oy - 3, s.lamp);
-        p.Set(ox + 8, oy - 3, s.lamp);
+        DrawAlienHead(p, s, ox, oy);
+        // The back of the head in shade.
+        p.Mask([&](int x, int y) {
+            float dx = (x + 0.5f - (ox + 5.0f)) / 5.0f, dy = (y + 0.5f - (oy + 4.0f)) / 3.6f;
+            float ix = (x + 0.5f - (ox + 5.0f)) / 4.0f, iy = (y + 0.5f - (oy + 3.5f)) / 2.8f;
+            return dx * dx + dy * dy <= 1.0f && ix * ix + iy * iy > 1.0f;
+        }, Shade(s.skin));
     }
 }
 
