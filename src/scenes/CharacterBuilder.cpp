@@ -8,7 +8,6 @@
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
-#include "player/SimpleHealth.h"
 #include "scenes/MinerModel.h"
 #include "ui/UIManager_HUD.h"
 
@@ -93,8 +92,6 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
-    // Dying, the miner comes back at the respawn point.
-    character->AddComponent<SimpleHealth>()->zeroHealthAction = ZeroHealthAction::RESPAWN;
     BuildMinerModel(character);
     return character;
 }

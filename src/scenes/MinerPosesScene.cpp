@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/MinerAnimation.h"
 #include "scenes/MinerPosesDirector.h"
@@ -108,8 +109,9 @@ void BuildMinerPoses(Scene&) {
     auto* director = GameObject::Create("Director")->AddComponent<MinerPosesDirector>();
     for (size_t k = 0; k < skins.size(); ++k) {
         GameObject* character = BuildCharacter(Vector3(4.0f + 2.0f * static_cast<float>(k), floorTop + 0.75f, 0.0f));
-        // Nobody steers them.
+        // Nobody steers them; their health lets them come back once they lie still.
         character->GetComponent<RaycastCharacterController>()->SetEnabled(false);
+        character->AddComponent<SimpleHealth>()->zeroHealthAction = ZeroHealthAction::RESPAWN;
         for (RagdollLimb* limb : character->GetComponentsInChildren<RagdollLimb>()) limb->artPrefix = "miner/" + skins[k] + "/";
         director->ragdolls.emplace_back(character->GetComponentInChildren<PlayerModelAnimator>());
     }

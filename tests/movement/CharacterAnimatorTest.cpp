@@ -22,8 +22,8 @@ namespace {
 
 using CS = CharacterState;
 
-// The game's character on a floor, with its model, animator and rig, and the achievements service
-// recorded. The service ids are read from a settings folder of the test's own.
+// The game's character on a floor, with its model, animator and rig, its health, and the achievements
+// service recorded. The service ids are read from a settings folder of the test's own.
 class CharacterAnimators : public MovementWorld {
 protected:
     CharacterAnimators() {
@@ -36,7 +36,9 @@ protected:
         model = character->transform()->Find("Model")->gameObject();
         bridge = model->GetComponent<PlayerModelAnimator>();
         animator = model->GetComponent<Animator>();
-        health = character->GetComponent<SimpleHealth>();
+        // Dying, the miner comes back: the watch starts that respawn.
+        health = character->AddComponent<SimpleHealth>();
+        health->zeroHealthAction = ZeroHealthAction::RESPAWN;
     }
     ~CharacterAnimators() override {
         Paths::Reset();
@@ -346,7 +348,9 @@ TEST_F(CharacterAnimators, TheRagdollTakesEveryBoneAndGivesEachBackAsItWas) {
     for (const Ref<Rigidbody>& b : bridge->boneRig) {
         EXPECT_FALSE(b->isKinematic()) << b->gameObject()->name;
         EXPECT_FLOAT_EQ(b->mass(), 0.5f) << b->gameObject()->name;
-        if (Collider* c = b->GetComponent<Collider>()) EXPECT_TRUE(c->enabled()) << b->gameObject()->name;
+        if (Collider* c = b->GetComponent<Collider>()) {
+            EXPECT_TRUE(c->enabled()) << b->gameObject()->name;
+        }
     }
     Step(40);
 
@@ -358,8 +362,9 @@ TEST_F(CharacterAnimators, TheRagdollTakesEveryBoneAndGivesEachBackAsItWas) {
         EXPECT_EQ(b.body->isKinematic(), b.kinematic) << b.body->gameObject()->name;
         EXPECT_FLOAT_EQ(b.body->mass(), b.mass) << b.body->gameObject()->name;
         EXPECT_EQ(c != nullptr && c->enabled(), b.collider) << b.body->gameObject()->name;
-        if (b.body->transform() != bridge->root.get())
+        if (b.body->transform() != bridge->root.get()) {
             EXPECT_EQ(b.body->transform()->localPosition(), b.local) << b.body->gameObject()->name;
+        }
     }
     EXPECT_EQ(model->transform()->localPosition(), modelAt);
     EXPECT_EQ(bridge->root->localPosition(), Vector3::zero());
