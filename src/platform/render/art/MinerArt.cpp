@@ -128,8 +128,6 @@ struct Pose {
     bool lying = false, mirrored = false;
 };
 
-Pose Standing() { return {}; }
-
 Pose SideArms(Pose p, int hx, int hy, int ox, int oy) {
     p.handX = hx;
     p.handY = hy;
@@ -169,8 +167,6 @@ Pose Climber(int hx, int hy, int ox, int oy, int backLift, int frontLift) {
     p.frontLegLift = frontLift;
     return p;
 }
-
-Pose Climbing(Pose p, int px, int py) { return Pick(p, px, py); }
 
 const std::map<std::string, Pose>& Poses() {
     static const std::map<std::string, Pose> poses = [] {
@@ -278,18 +274,18 @@ const std::map<std::string, Pose>& Poses() {
             p.canopy = true;
             m["parachute0"] = NoPick(SideArms(Legs(p, {3, 3, 14, 3, 15}, {6, 6, 14, 6, 15}), 7, 2, 2, 2));
         }
+        // Flying on the jetpack, leant into it, its flame flickering.
         {
             Pose p;
             p.bodyX = 1;
             p.bob = -1;
             p.pack = true;
-            p.flame = 1;
-            m["jetpack0"] = Pick(Legs(p, {3, 3, 14, 1, 15}, {6, 7, 14, 6, 15}), 12, 4);
-            m["jetpack0"].handX = 9;
-            m["jetpack0"].handY = 9;
-            p.flame = 2;
-            m["jetpack1"] = m["jetpack0"];
-            m["jetpack1"].flame = 2;
+            p.handX = 9;
+            p.handY = 9;
+            for (int flicker = 1; flicker <= 2; ++flicker) {
+                p.flame = flicker;
+                m["jetpack" + std::to_string(flicker - 1)] = Pick(Legs(p, {3, 3, 14, 1, 15}, {6, 7, 14, 6, 15}), 12, 4);
+            }
         }
         // Sliding down a wall at its back, one hand on it.
         {
@@ -362,7 +358,7 @@ const std::map<std::string, Pose>& Poses() {
             p.bob = 4;
             p.bodyX = 1;
             m["death1"] = NoPick(SideArms(Legs(p, {3, 4, 15, 1, 15}, {6, 8, 15, 5, 15}), 10, 14, 4, 14));
-            Pose flat = NoPick(SideArms(Standing(), 8, 12, 3, 12));
+            Pose flat = NoPick(SideArms(Pose{}, 8, 12, 3, 12));
             flat.eyesShut = true;
             flat.lying = true;
             m["death2"] = flat;
@@ -382,17 +378,17 @@ const std::map<std::string, Pose>& Poses() {
         // Swinging from a ladder, from behind: to the right with the right hand (the left pictures are
         // these mirrored) and overhead.
         {
-            m["climbswingright0"] = Climbing(Climber(9, 2, 0, 5, 0, 0), 4, -3);
-            m["climbswingright1"] = Climbing(Climber(12, 7, 0, 5, 0, 0), 18, 7);
-            m["climbswingright2"] = Climbing(Climber(11, 10, 0, 5, 0, 0), 16, 15);
+            m["climbswingright0"] = Pick(Climber(9, 2, 0, 5, 0, 0), 4, -3);
+            m["climbswingright1"] = Pick(Climber(12, 7, 0, 5, 0, 0), 18, 7);
+            m["climbswingright2"] = Pick(Climber(11, 10, 0, 5, 0, 0), 16, 15);
             for (int i = 0; i < 3; ++i) {
                 Pose left = m["climbswingright" + std::to_string(i)];
                 left.mirrored = true;
                 m["climbswingleft" + std::to_string(i)] = left;
             }
-            m["climbswingup0"] = Climbing(Climber(9, 8, 0, 5, 0, 0), 14, 12);
-            m["climbswingup1"] = Climbing(Climber(7, 0, 0, 5, 0, 0), 6, -8);
-            m["climbswingup2"] = Climbing(Climber(9, 2, 0, 5, 0, 0), 12, -5);
+            m["climbswingup0"] = Pick(Climber(9, 8, 0, 5, 0, 0), 14, 12);
+            m["climbswingup1"] = Pick(Climber(7, 0, 0, 5, 0, 0), 6, -8);
+            m["climbswingup2"] = Pick(Climber(9, 2, 0, 5, 0, 0), 12, -5);
         }
         // The mining laser held out forward, up and down, and from a ladder.
         {
