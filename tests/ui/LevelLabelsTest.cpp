@@ -1,4 +1,5 @@
 #include "mine/MineManager.h"
+#include "movement/PlayerModelAnimator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -125,6 +126,37 @@ TEST_F(RagdollLabel, AnEarlierClearingIsNotCancelledByANewFlight) {
     Frames(10, false, 0.0f);
     EXPECT_FALSE(TitleShown());
     EXPECT_EQ(Value(), "0.0 METERS");
+}
+
+TEST(RagdollLabelOnTheModel, ShowsTheRagdollsFlightAndClearsAfterIt) {
+    LogCapture logs;  // a bare model: no controller, animator or hub
+    Engine engine;
+    GameObject* model = GameObject::Create("Model");
+    auto* animator = model->AddComponent<PlayerModelAnimator>();
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->SetParent(model->transform(), false);
+    animator->root = root->transform();
+    GameObject* title = GameObject::Create("RagdollTitle");
+    title->SetActive(false);
+    auto* label = GameObject::Create("RagdollLabel")->AddComponent<UIRagdollDistLabelUpdate>();
+    label->playerAnimator = animator;
+    label->titleTextGO = title;
+    label->valueText = Label("RagdollValue");
+    label->activationThreshold = 5.0f;
+    engine.Step();
+
+    // The body flies a unit a frame.
+    animator->EnableRagdoll();
+    for (int frame = 1; frame <= 8; ++frame) {
+        root->transform()->SetPosition(Vector3(static_cast<float>(frame), 0.0f, 0.0f));
+        engine.Step();
+        EXPECT_EQ(title->activeSelf(), animator->distanceTravelled() > 5.0f) << "frame " << frame;
+    }
+    EXPECT_EQ(label->valueText->text, "8.00 METERS");
+    animator->DisableRagdoll();
+    engine.RunFrames(125);
+    EXPECT_FALSE(title->activeSelf());
+    EXPECT_EQ(label->valueText->text, "0.0 METERS");
 }
 
 TEST(LevelFollower, PinsXAndYWithOffsetsAtAFixedZ) {
