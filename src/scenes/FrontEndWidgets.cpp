@@ -115,4 +115,23 @@ Camera* FrontEndWidgets::Backdrop(const std::string& world) {
     return camera;
 }
 
+Text* FrontEndWidgets::Title(Transform* canvas) {
+    Text* title = Label("Title", canvas, Vector2(0.5f, 1.0f), Vector2(0, -90), Vector2(1000, 120), 96.0f, "");
+    title->text = "LODESTAR";
+    title->color = kGold;
+    title->outline = 4.0f;
+    title->shadow = true;
+    return title;
+}
+
+GameObject* FrontEndWidgets::Miner(float x) {
+    // Four times the art's size: the hero of the backdrop.
+    constexpr float kScale = 4.0f;
+    const Vector3 feet(x, kSurfaceY, -0.2f);
+    GameObject* miner = WorldSprite("Miner", "miner/default/idle0", feet, kScale, 1);
+    GameObject* backpack = WorldSprite("Backpack", "menu/backpack/default", feet, kScale);
+    backpack->transform()->SetParent(miner->transform(), true);
+    return miner;
+}
+
 }  // namespace lodestar

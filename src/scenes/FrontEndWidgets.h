@@ -49,6 +49,10 @@ public:
     // The top of the surface, where things stand.
     static constexpr float kSurfaceY = -7.5f;
     static Camera* Backdrop(const std::string& world);
+    // The game's name in gold at the top of a screen canvas.
+    static Text* Title(Transform* canvas);
+    // The backdrop's miner with his backpack behind him, standing on the surface at x.
+    static GameObject* Miner(float x);
     // A sprite of the art at a place in the world, scaled.
     static GameObject* WorldSprite(const std::string& name, const std::string& art, Vector3 position, float scale = 1.0f,
                                    int sortingOrder = 0);

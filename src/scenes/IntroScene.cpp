@@ -33,15 +33,10 @@ void BuildSplash() {
 void BuildIntroScene(Scene&) {
     PersistentObjects::AddTo();
     W::Backdrop("meteor");
-    W::WorldSprite("Miner", "miner/default/idle0", Vector3(-13.0f, W::kSurfaceY, -0.2f), 4.0f, 1);
-    W::WorldSprite("Backpack", "menu/backpack/default", Vector3(-13.0f, W::kSurfaceY, -0.2f), 4.0f);
+    W::Miner(-13.0f);
 
     Transform* canvas = W::ScreenCanvas("IntroCanvas");
-    Text* title = W::Label("Title", canvas, Vector2(0.5f, 1.0f), Vector2(0, -90), Vector2(1000, 120), 96.0f, "");
-    title->text = "LODESTAR";
-    title->color = W::kGold;
-    title->outline = 4.0f;
-    title->shadow = true;
+    W::Title(canvas);
     W::Picture("Logo", canvas, Vector2(0.5f, 1.0f), Vector2(0, -230), Vector2(144, 144), "menu/logo");
     W::Label("Hint", canvas, Vector2(0.5f, 0.0f), Vector2(0, 150), Vector2(900, 50), 30.0f, "Intro/TAP TO CONTINUE");
 

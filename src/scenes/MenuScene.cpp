@@ -28,13 +28,11 @@ const Vector2 kCentre(0.5f, 0.5f);
 
 // The miner on the left of the backdrop, in the saved skin.
 void BuildMenuCharacter() {
-    constexpr float kScale = 4.0f;
-    GameObject* miner = W::WorldSprite("MenuCharacter", "miner/default/idle0", Vector3(-13.0f, W::kSurfaceY, -0.2f), kScale, 1);
-    GameObject* backpack = W::WorldSprite("Backpack", "menu/backpack/default", Vector3(-13.0f, W::kSurfaceY, -0.2f), kScale);
-    backpack->transform()->SetParent(miner->transform(), true);
+    GameObject* miner = W::Miner(-13.0f);
+    miner->name = "MenuCharacter";
     auto* skin = miner->AddComponent<MainMenuCharacterSkin>();
     skin->characterMesh = miner->GetComponent<SpriteRenderer>();
-    skin->backpackMesh = backpack->GetComponent<SpriteRenderer>();
+    skin->backpackMesh = miner->transform()->Find("Backpack")->gameObject()->GetComponent<SpriteRenderer>();
     for (const std::string& name : ArtLibrary::Skins()) {
         skin->characterSkins.push_back(ArtLibrary::Find("miner/" + name + "/idle0"));
         skin->characterSkinsBackpack.push_back(ArtLibrary::Find("menu/backpack/" + name));
@@ -136,11 +134,7 @@ void BuildMenuScene(Scene&) {
     BuildMenuCharacter();
 
     Transform* canvas = W::ScreenCanvas("MenuCanvas");
-    Text* title = W::Label("Title", canvas, Vector2(0.5f, 1.0f), Vector2(0, -90), Vector2(1000, 120), 96.0f, "");
-    title->text = "LODESTAR";
-    title->color = W::kGold;
-    title->outline = 4.0f;
-    title->shadow = true;
+    W::Title(canvas);
 
     auto* menu = canvas->gameObject()->AddComponent<UIManager_MainMenu>();
     Button* play = W::TextButton("NewGameButton", canvas, kCentre, Vector2(0, 10), Vector2(340, 90), "Main Menu/PLAY", 44.0f);
