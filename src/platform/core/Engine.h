@@ -125,6 +125,8 @@ private:
     void AdvanceClock();
     void AdvanceAsyncLoads();
     void EndOfFrame();
+    // Closes a stretch of wake-up callbacks; the outermost one outside a frame runs the waiting loads.
+    void EndWaking();
     void FreeDestroyed();
     void NotifyDestroyed(Component* component);
     void DestroyTree(GameObject* object);
@@ -141,6 +143,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     int buildDepth_ = 0;
+    int waking_ = 0;  // Awake, OnEnable or OnDisable calls under way
     uint64_t nextSequence_ = 1;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -76,6 +76,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Transform::SetParent: " + gameObject()->name + " cannot become a child of its own child");
         return;
     }
+    // A destroyed object is freed at the end of the frame; a child hung under it would keep a freed parent.
+    if (newParent != nullptr && !newParent->alive()) {
+        Log::Error("Transform::SetParent: " + gameObject()->name + " cannot become a child of the destroyed " +
+                   newParent->gameObject()->name);
+        return;
+    }
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();

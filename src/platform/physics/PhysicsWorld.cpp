@@ -64,14 +64,9 @@ bool PlaneDirection(const Vector3& direction, b2Vec2& out) {
     return true;
 }
 
-// An object that is destroyed, or under one that is, hears nothing more: it goes at the end of the frame
-// (a whole scene does when it unloads).
-bool Listening(const GameObject* go) {
-    if (go == nullptr || !go->activeInHierarchy()) return false;
-    for (const Transform* t = go->transform(); t != nullptr; t = t->parent())
-        if (!t->gameObject()->alive()) return false;
-    return true;
-}
+// A destroyed object hears nothing more. Its children do until its OnDestroy at the end of the frame,
+// which may let go of them (the character riding a destroyed platform lives on).
+bool Listening(const GameObject* go) { return go != nullptr && go->alive() && go->activeInHierarchy(); }
 
 bool FiniteOrigin(const Vector3& origin) { return std::isfinite(origin.x) && std::isfinite(origin.y); }
 
@@ -395,7 +390,10 @@ void PhysicsWorld::SyncAll() {
     for (Rigidbody* rb : rigidbodies_)
         if (rb->alive()) SyncRigidbody(rb);
     for (Collider* c : colliders_)
-        if (c->alive()) c->SyncShape(*this);
+        if (c->alive()) {
+            c->SyncShape(*this);
+            ++shapeSyncs_;
+        }
     for (Joint* j : joints_)
         if (j->alive()) SyncJoint(j);
     syncedChangeCount_ = Transform::changeCount();

@@ -76,6 +76,9 @@ public:
     void AddJoint(Joint* joint);
     void RemoveJoint(Joint* joint);
     void JointChanged() { syncDirty_ = true; }
+    // How many times a query or step brought a collider up to date with its transform; what a move
+    // costs the next query, for tests and benchmarks.
+    uint64_t shapeSyncs() const { return shapeSyncs_; }
     // Rises whenever a Rigidbody comes or goes, so colliders look their body up again.
     uint64_t attachEpoch() const { return attachEpoch_; }
     b2Body* CreateStaticBody(const Vector2& position, float angle);
@@ -164,6 +167,7 @@ private:
     std::vector<Joint*> joints_;
     uint64_t attachEpoch_ = 1;
     uint64_t syncedChangeCount_ = 0;
+    uint64_t shapeSyncs_ = 0;
     int bufferedProxies_ = 0;  // fixtures made or moved since Box2D last paired them
     bool syncDirty_ = true;
 
