@@ -182,11 +182,21 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
+    // Freed transforms leave the moved list, which nothing may take while the game is paused.
+    std::erase_if(movedTransforms_, [](const Ref<Transform>& t) { return !t; });
     std::erase_if(scenes_, [](const std::unique_ptr<Scene>& s) { return !s->loaded_ && s->objects_.empty(); });
     auto loads = std::move(pendingLoads_);
     pendingLoads_.clear();
     for (auto& load : loads) BuildScene(load.name, load.mode, true);
     ForEachSystem(&EngineSystem::EndFrame);
+}
+
+std::vector<Ref<Transform>> Engine::TakeMovedTransforms() {
+    std::vector<Ref<Transform>> moved = std::move(movedTransforms_);
+    movedTransforms_.clear();
+    for (const Ref<Transform>& t : moved)
+        if (t) t->movedListed_ = false;
+    return moved;
 }
 
 void Engine::EndWaking() {

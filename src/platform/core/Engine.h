@@ -3,6 +3,7 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/EngineConfig.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/TimeState.h"
 
@@ -18,6 +19,7 @@ namespace lodestar {
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 
 // Owns the scenes, the clock, the routines and the systems, and runs the frame. One engine is current
 // per process at a time (the newest alive); the static facades (Time, SceneManager, ...) reach it.
@@ -88,6 +90,12 @@ public:
     void EndBuild();
 
     size_t componentCount() const { return behaviours_.size() + pendingBehaviours_.size(); }
+
+    // The transforms whose pose changed (moved, turned, scaled or re-parented) since the last call,
+    // each once; their children moved with them. Listed only once TrackMoves was called, so a system
+    // that follows moves (the physics world) pays for the moves, not for the world's size.
+    void TrackMoves() { tracksMoves_ = true; }
+    std::vector<Ref<Transform>> TakeMovedTransforms();
 
 private:
     friend class Object;
@@ -164,6 +172,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::vector<PendingLoad> pendingLoads_;
+    bool tracksMoves_ = false;
+    std::vector<Ref<Transform>> movedTransforms_;
 
 };
 

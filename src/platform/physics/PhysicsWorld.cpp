@@ -78,6 +78,8 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, -9.81f)) {
     world_.SetDestructionListener(this);
     b2BodyDef def;
     ground_ = world_.CreateBody(&def);
+    // Queries and steps bring up to date only what moved since the last one.
+    Engine::Current().TrackMoves();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -380,8 +382,11 @@ void PhysicsWorld::RemoveJoint(Joint* joint) {
 // ---- keeping bodies where their transforms are ----
 
 void PhysicsWorld::EnsureSynced() {
-    if (!syncDirty_ && syncedChangeCount_ == Transform::changeCount()) return;
-    SyncAll();
+    std::vector<Ref<Transform>> moved = Engine::Current().TakeMovedTransforms();
+    if (syncDirty_)
+        SyncAll();
+    else if (!moved.empty())
+        SyncMoved(moved);
 }
 
 void PhysicsWorld::SyncAll() {
@@ -396,7 +401,44 @@ void PhysicsWorld::SyncAll() {
         }
     for (Joint* j : joints_)
         if (j->alive()) SyncJoint(j);
-    syncedChangeCount_ = Transform::changeCount();
+}
+
+void PhysicsWorld::SyncMoved(const std::vector<Ref<Transform>>& moved) {
+    // Everything under a moved transform moved with it. Joints keep their anchors: only a changed
+    // joint or body is rebuilt, and those mark the whole world.
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    std::vector<const Transform*> stack;
+    for (const Ref<Transform>& root : moved) {
+        if (root) stack.push_back(root.get());
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            for (const auto& c : t->gameObject()->components()) {
+                if (!c->alive()) continue;
+                if (auto* collider = dynamic_cast<Collider*>(c.get()); collider != nullptr && collider->world_ == this)
+                    colliders.push_back(collider);
+                else if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->world_ == this)
+                    bodies.push_back(rb);
+            }
+            for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        }
+    }
+    // A child listed on its own as well as under its parent is brought up to date once; in creation
+    // order, so fixtures are made in the same order on every run.
+    auto once = [](auto& list) {
+        std::sort(list.begin(), list.end(),
+                  [](const Component* a, const Component* b) { return a->creationSequence() < b->creationSequence(); });
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    };
+    once(bodies);
+    once(colliders);
+    // Bodies first: colliders are placed relative to them.
+    for (Rigidbody* rb : bodies) SyncRigidbody(rb);
+    for (Collider* c : colliders) {
+        c->SyncShape(*this);
+        ++shapeSyncs_;
+    }
 }
 
 void PhysicsWorld::SyncRigidbody(Rigidbody* rb) {

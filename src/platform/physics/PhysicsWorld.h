@@ -23,6 +23,7 @@ class Collider;
 class GameObject;
 class Joint;
 class Rigidbody;
+class Transform;
 
 // The engine's physics: one Box2D world in the x-y plane. It installs itself into the current engine the
 // first time anything needs it. Each fixed step it brings bodies up to date with moved transforms, steps
@@ -139,6 +140,7 @@ private:
 
     void EnsureSynced();
     void SyncAll();
+    void SyncMoved(const std::vector<Ref<Transform>>& moved);
     void SyncRigidbody(Rigidbody* body);
     void SyncJoint(Joint* joint);
     void RemoveDead();
@@ -166,7 +168,6 @@ private:
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Joint*> joints_;
     uint64_t attachEpoch_ = 1;
-    uint64_t syncedChangeCount_ = 0;
     uint64_t shapeSyncs_ = 0;
     int bufferedProxies_ = 0;  // fixtures made or moved since Box2D last paired them
     bool syncDirty_ = true;
