@@ -36,11 +36,16 @@ struct Early : Recorder {
 struct SelfDestroyer : Component {
     int updates = 0;
     bool afterDestroyRan = false;
+    // Written at the end of each Update, since the component itself is freed at the end of the frame.
+    int* updatesSeen = nullptr;
+    bool* ranAfterDestroy = nullptr;
     void Update() override {
         ++updates;
         Destroy(gameObject());
-        // Still safe to touch our own members after the call.
+        // Still safe to touch our own members after the call, and the object already reads as dead.
         afterDestroyRan = !gameObject()->alive();
+        *updatesSeen = updates;
+        *ranAfterDestroy = afterDestroyRan;
     }
 };
 
@@ -83,6 +88,10 @@ TEST_F(CoreEngine, BuildScopeDefersAwakeUntilTheTreeIsWhole) {
 TEST_F(CoreEngine, DestroyingOwnObjectInsideUpdate) {
     GameObject* go = GameObject::Create("self");
     auto* s = go->AddComponent<SelfDestroyer>();
+    int updates = 0;
+    bool afterDestroyRan = false;
+    s->updatesSeen = &updates;
+    s->ranAfterDestroy = &afterDestroyRan;
     Ref<SelfDestroyer> ref(s);
     Ref<GameObject> objectRef(go);
     auto* rec = go->AddComponent<Recorder>("rec");
@@ -93,8 +102,8 @@ TEST_F(CoreEngine, DestroyingOwnObjectInsideUpdate) {
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.Update"), 0);
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.OnDestroy"), 1);
     (void)rec;
-    EXPECT_EQ(s->updates, 1);
-    EXPECT_TRUE(s->afterDestroyRan);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(afterDestroyRan);
     EXPECT_EQ(Object::FindObjectOfType<SelfDestroyer>(), nullptr);
     engine.Step();
     EXPECT_EQ(engine.componentCount(), 0u);
