@@ -20,15 +20,17 @@ std::string Reason(const std::filesystem::path& path) {
     return fmt::format("{}: {}", path.string(), std::strerror(errno));
 }
 
-std::string NotRegular(const std::filesystem::path& path) { return fmt::format("{}: not a regular file", path.string()); }
+std::string NotRegular(const std::filesystem::path& path) {
+    return fmt::format("{}: not a regular file", path.string());
+}
 
 // A new, empty file beside `path` with a name nobody else uses: created exclusively, never through a
 // link. Returns its descriptor, or -1 with errno set.
 int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temp) {
-    thread_local std::mt19937_64 names(std::random_device{}());
+    std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = path;
-        temp += fmt::format(".{:016x}.tmp", names());
+        temp += fmt::format(".{:08x}{:08x}.tmp", random(), random());
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

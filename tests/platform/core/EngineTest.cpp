@@ -151,8 +151,8 @@ TEST_F(CoreEngine, CharacterOnADestroyedPlatformIsLetGoAndSurvives) {
     // Another piece of the platform that looks around as it goes.
     struct Lamp : Component {
         Ref<Crate> crate;
-        bool sawCrate = false;
-        void OnDestroy() override { sawCrate = crate || FindObjectOfType<Crate>() != nullptr; }
+        bool* sawCrate = nullptr;  // outside: the lamp is freed with the platform
+        void OnDestroy() override { *sawCrate = crate || FindObjectOfType<Crate>() != nullptr; }
     };
     struct Crusher : Component {
         Ref<GameObject> platform;
@@ -174,6 +174,8 @@ TEST_F(CoreEngine, CharacterOnADestroyedPlatformIsLetGoAndSurvives) {
     auto* character = miner->AddComponent<Character>("miner");
     auto* lamp = lampObject->AddComponent<Lamp>();
     lamp->crate = crate->AddComponent<Crate>("crate");
+    bool lampSawCrate = true;
+    lamp->sawCrate = &lampSawCrate;
     platform->AddComponent<FallingPlatform>()->rider = miner->transform();
     auto* crusher = GameObject::Create("crusher")->AddComponent<Crusher>();
     crusher->platform = platform;
@@ -182,7 +184,7 @@ TEST_F(CoreEngine, CharacterOnADestroyedPlatformIsLetGoAndSurvives) {
     engine.Step();
     EXPECT_EQ(crusher->foundAfterDestroy, character);
     EXPECT_TRUE(crusher->riderRefAlive);
-    EXPECT_FALSE(lamp->sawCrate);
+    EXPECT_FALSE(lampSawCrate);
     EXPECT_TRUE(minerRef);
     EXPECT_FALSE(crateRef);
     EXPECT_EQ(miner->transform()->parent(), nullptr);
