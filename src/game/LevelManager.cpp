@@ -1,5 +1,6 @@
 #include "game/LevelManager.h"
 
+#include "game/KeepAcrossScenes.h"
 #include "mine/MineManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,13 +12,7 @@
 namespace lodestar {
 
 void LevelManager::Awake() {
-    if (!lm) {
-        DontDestroyOnLoad(gameObject());
-        lm = this;
-    } else if (lm.get() != this) {
-        // The first instance stays; a re-entered scene's copy goes at once.
-        Destroy(gameObject());
-    }
+    KeepAcrossScenes(lm, this);
     // Even the duplicate re-applies the saved mute.
     const std::string muteId = "global.dat?tag=muteSFX";
     if (SaveStore::Exists(muteId)) {
