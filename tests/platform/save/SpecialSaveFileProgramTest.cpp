@@ -53,7 +53,7 @@ TEST_F(SpecialSaveFilePrograms, GameWithAFifoGlobalFileRunsOnDefaults) {
     ASSERT_EQ(::mkfifo((data + "/global.dat").c_str(), 0644), 0);
     Run game = Start("lodestar", "--headless --data-dir '" + data + "' --frames 30");
     EXPECT_EQ(game.status, 0) << game.err;
-    EXPECT_NE(game.err.find("SaveStore: cannot test \"global.dat?tag=muteSFX\": " + data +
+    EXPECT_NE(game.err.find("SaveStore: cannot test tag \"muteSFX\" in global.dat: " + data +
                             "/global.dat: not a regular file"),
               std::string::npos)
         << game.err;
