@@ -191,12 +191,12 @@ void Engine::EndOfFrame() {
     ForEachSystem(&EngineSystem::EndFrame);
 }
 
-std::vector<Ref<Transform>> Engine::TakeMovedTransforms() {
-    std::vector<Ref<Transform>> moved = std::move(movedTransforms_);
-    movedTransforms_.clear();
+void Engine::TakeMovedTransforms(std::vector<Ref<Transform>>& moved) {
+    // Swapped, so both lists keep their room: this runs before every physics query.
+    moved.clear();
+    moved.swap(movedTransforms_);
     for (const Ref<Transform>& t : moved)
         if (t) t->movedListed_ = false;
-    return moved;
 }
 
 void Engine::EndWaking() {

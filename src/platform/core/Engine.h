@@ -91,11 +91,11 @@ public:
 
     size_t componentCount() const { return behaviours_.size() + pendingBehaviours_.size(); }
 
-    // The transforms whose pose changed (moved, turned, scaled or re-parented) since the last call,
-    // each once; their children moved with them. Listed only once TrackMoves was called, so a system
-    // that follows moves (the physics world) pays for the moves, not for the world's size.
+    // Puts into `moved` the transforms whose pose changed (moved, turned, scaled or re-parented) since
+    // the last call, each once; their children moved with them. Listed only once TrackMoves was called,
+    // so a system that follows moves (the physics world) pays for the moves, not for the world's size.
     void TrackMoves() { tracksMoves_ = true; }
-    std::vector<Ref<Transform>> TakeMovedTransforms();
+    void TakeMovedTransforms(std::vector<Ref<Transform>>& moved);
 
 private:
     friend class Object;

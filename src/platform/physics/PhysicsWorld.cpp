@@ -382,11 +382,11 @@ void PhysicsWorld::RemoveJoint(Joint* joint) {
 // ---- keeping bodies where their transforms are ----
 
 void PhysicsWorld::EnsureSynced() {
-    std::vector<Ref<Transform>> moved = Engine::Current().TakeMovedTransforms();
+    Engine::Current().TakeMovedTransforms(moved_);
     if (syncDirty_)
         SyncAll();
-    else if (!moved.empty())
-        SyncMoved(moved);
+    else if (!moved_.empty())
+        SyncMoved();
 }
 
 void PhysicsWorld::SyncAll() {
@@ -403,19 +403,22 @@ void PhysicsWorld::SyncAll() {
         if (j->alive()) SyncJoint(j);
 }
 
-void PhysicsWorld::SyncMoved(const std::vector<Ref<Transform>>& moved) {
+void PhysicsWorld::SyncMoved() {
     // Everything under a moved transform moved with it. Joints keep their anchors: only a changed
     // joint or body is rebuilt, and those mark the whole world.
-    std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> colliders;
-    std::vector<const Transform*> stack;
-    for (const Ref<Transform>& root : moved) {
+    std::vector<Rigidbody*>& bodies = movedBodies_;
+    std::vector<Collider*>& colliders = movedColliders_;
+    std::vector<const Transform*>& stack = walk_;
+    bodies.clear();
+    colliders.clear();
+    for (const Ref<Transform>& root : moved_) {
         if (root) stack.push_back(root.get());
         while (!stack.empty()) {
             const Transform* t = stack.back();
             stack.pop_back();
             for (const auto& c : t->gameObject()->components()) {
-                if (!c->alive()) continue;
+                // The transform itself is neither, and skipping it spares a failed cast per object.
+                if (c.get() == t || !c->alive()) continue;
                 if (auto* collider = dynamic_cast<Collider*>(c.get()); collider != nullptr && collider->world_ == this)
                     colliders.push_back(collider);
                 else if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->world_ == this)

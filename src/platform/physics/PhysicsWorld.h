@@ -140,7 +140,7 @@ private:
 
     void EnsureSynced();
     void SyncAll();
-    void SyncMoved(const std::vector<Ref<Transform>>& moved);
+    void SyncMoved();
     void SyncRigidbody(Rigidbody* body);
     void SyncJoint(Joint* joint);
     void RemoveDead();
@@ -169,6 +169,11 @@ private:
     std::vector<Joint*> joints_;
     uint64_t attachEpoch_ = 1;
     uint64_t shapeSyncs_ = 0;
+    // Kept between queries for their room: what moved, and what that brought along.
+    std::vector<Ref<Transform>> moved_;
+    std::vector<Rigidbody*> movedBodies_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<const Transform*> walk_;
     int bufferedProxies_ = 0;  // fixtures made or moved since Box2D last paired them
     bool syncDirty_ = true;
 
