@@ -6,6 +6,7 @@
 // Exit status: 0 done, 1 the file is missing or damaged, the tag to delete is not there, or the write
 // failed, 2 bad arguments.
 
+#include "game/GameSaveDump.h"
 #include "game/SaveTypes.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/PrintableText.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
 
     bool clean = true;
     if (command == "dump") {
-        SaveDump::Result dump = SaveDump::Describe(*file);
+        SaveDump::Result dump = GameSaveDump::Describe(*file);
         for (const std::string& line : dump.lines) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         for (const std::string& problem : dump.problems)
