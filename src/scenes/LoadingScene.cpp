@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "scenes/FogOfWarBuilder.h"
 #include "scenes/LoadingSceneTutorial.h"
 #include "scenes/MineWorlds.h"
 
@@ -27,6 +28,7 @@ LoadingSceneMine LoadingScene::BuildMine() {
     mine.mineManager->item_brushes = items;
 
     mine.fogOfWar = GameObject::Create("FOWSystem")->AddComponent<FOWSystem>();
+    FogOfWarBuilder::PlaceOverMine(*mine.fogOfWar, mine.tileSystemManager->transform()->position());
     mine.tileMapSerializer = GameObject::Create("TileMapSerializer")->AddComponent<TileMapSerializer>();
 
     GameObject* generatorObject = GameObject::Create("MineGenerator");
