@@ -248,7 +248,8 @@ void FOWSystem::UpdateTexture() {
             mState = State::Blending;
         } else if (mState == State::UpdateTexture0) {
             Upload(mBuffer0, *mTexture0);
-            mBlendFactor = 0.0f;
+            // Without a blend time the blend stays finished, as it does every other frame.
+            mBlendFactor = textureBlendTime <= 0.0f ? 1.0f : 0.0f;
             mState = State::UpdateTexture1;
         }
         return;
