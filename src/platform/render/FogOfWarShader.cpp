@@ -60,26 +60,55 @@ public:
         TexelWindow win = inverseMVP ? TexelsInView(*inverseMVP, depth, p, w, h) : TexelWindow{0, w, 0, h};
         if (win.empty()) return;
 
-        if (composite_ == nullptr || composite_->width() != w || composite_->height() != h)
-            composite_ = std::make_shared<Bitmap>(w, h);
         Color unexplored = m.GetColor("_Unexplored"), explored = m.GetColor("_Explored");
         float blend = Mathf::Clamp01(p.w);
-        const auto& t0 = tex0->pixels();
-        const auto& t1 = tex1->pixels();
-        auto& out = composite_->pixels();
-        for (int j = win.j0; j < win.j1; ++j) {
-            size_t from = static_cast<size_t>(j) * w, to = static_cast<size_t>(h - 1 - j) * w;
-            for (int i = win.i0; i < win.i1; ++i)
-                out[to + i] = FogOfWarShader::TexelColor(t0[from + i], t1[from + i], blend, unexplored, explored);
-        }
-        composite_->MarkChanged();
-
         RenderContext& ctx = destination.context();
-        Texture* texture = ctx.renderer().TextureOf(composite_);
-        if (texture == nullptr) return;
         // Texel i spans world x from X(i) to X(i + 1), its centre on the point the mapping gives.
         auto worldX = [&](int i) { return ((i - 0.5f) / w - p.x) / p.z; };
         auto worldY = [&](int j) { return ((j - 0.5f) / h - p.y) / p.z; };
+        auto texel = [&](int i, int j) {
+            size_t k = static_cast<size_t>(j) * w + i;
+            return FogOfWarShader::TexelColor(tex0->pixels()[k], tex1->pixels()[k], blend, unexplored, explored);
+        };
+
+        Vector3 a = ctx.WorldToScreen(Vector3(0, 0, depth)), b = ctx.WorldToScreen(Vector3(1, 0, depth));
+        if (Mathf::Abs(b.y - a.y) > 1e-3f) {
+            DrawTurned(ctx, win, w, h, texel, worldX, worldY, depth);
+            return;
+        }
+        // The picture is upright: fill runs of texels of one colour; seen texels leave it as it is.
+        auto screenX = [&](int i) { return std::round(ctx.WorldToScreen(Vector3(worldX(i), 0, depth)).x); };
+        auto screenY = [&](int j) { return std::round(ctx.WorldToScreen(Vector3(0, worldY(j), depth)).y); };
+        std::vector<float> xs(static_cast<size_t>(win.i1 - win.i0 + 1));
+        for (int i = win.i0; i <= win.i1; ++i) xs[static_cast<size_t>(i - win.i0)] = screenX(i);
+        std::vector<Color32> row(static_cast<size_t>(win.i1 - win.i0));
+        const Color32 clear(255, 255, 255, 255);
+        for (int j = win.j0; j < win.j1; ++j) {
+            float y0 = screenY(j), y1 = screenY(j + 1);
+            if (y1 <= y0) continue;
+            for (int i = win.i0; i < win.i1; ++i) row[static_cast<size_t>(i - win.i0)] = texel(i, j);
+            for (size_t i = 0; i < row.size();) {
+                size_t run = i + 1;
+                while (run < row.size() && row[run] == row[i]) ++run;
+                if (row[i] != clear) ctx.FillScreenRect(Rect(xs[i], y0, xs[run] - xs[i], y1 - y0), row[i], BlendMode::Multiply);
+                i = run;
+            }
+        }
+    }
+
+private:
+    // A turned picture (a camera shake's roll): the window as one turned textured quad.
+    template <class Texel, class WorldX, class WorldY>
+    void DrawTurned(RenderContext& ctx, const TexelWindow& win, int w, int h, const Texel& texel, const WorldX& worldX,
+                    const WorldY& worldY, float depth) {
+        if (composite_ == nullptr || composite_->width() != w || composite_->height() != h)
+            composite_ = std::make_shared<Bitmap>(w, h);
+        auto& out = composite_->pixels();
+        for (int j = win.j0; j < win.j1; ++j)
+            for (int i = win.i0; i < win.i1; ++i) out[static_cast<size_t>(h - 1 - j) * w + i] = texel(i, j);
+        composite_->MarkChanged();
+        Texture* texture = ctx.renderer().TextureOf(composite_);
+        if (texture == nullptr) return;
         float x0 = worldX(win.i0), x1 = worldX(win.i1), y0 = worldY(win.j0), y1 = worldY(win.j1);
         PixelRect src{static_cast<float>(win.i0), static_cast<float>(h - win.j1), static_cast<float>(win.i1 - win.i0),
                       static_cast<float>(win.j1 - win.j0)};
@@ -87,7 +116,6 @@ public:
                              0.0f, Color::white(), BlendMode::Multiply);
     }
 
-private:
     std::shared_ptr<Bitmap> composite_;
 };
 

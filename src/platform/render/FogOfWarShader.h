@@ -11,7 +11,8 @@ namespace lodestar {
 // and explored in green; it multiplies the picture by "_Unexplored", by "_Explored" or by white (seen),
 // graded in between. "_Params" maps world x and y to texture coordinates: u = x * p.z + p.x, v = y * p.z
 // + p.y; the texel of (u, v) is centred there, so texel edges fall on cell edges. Texel rows run upward
-// (row 0 is the bottom). "_InverseMVP" (clip to world) finds the texels in view; only those are drawn.
+// (row 0 is the bottom). "_InverseMVP" (clip to world) finds the texels in view; only those are drawn,
+// as runs of filled rectangles of one colour (a turned camera draws them as one turned texture).
 class FogOfWarShader {
 public:
     static constexpr const char* kName = "Image Effects/Fog of War";

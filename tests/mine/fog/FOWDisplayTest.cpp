@@ -163,6 +163,14 @@ TEST_F(FogPass, FogDarkensTheUnexploredAndDimsTheExploredWithEdgesOnCellEdges) {
         EXPECT_EQ(RedAt(8, 9.45f), 255);
         EXPECT_EQ(RedAt(8, 9.55f), 13);
 
+        // A shaking camera turns the picture; the fog turns with it.
+        cam->shakeEulerAngles = Vector3(0, 0, 10);
+        engine.Step();
+        EXPECT_EQ(RedAt(8, 8), 255);
+        EXPECT_EQ(RedAt(2, 2), 13);
+        EXPECT_EQ(RedAt(13, 13), 13);
+        cam->shakeEulerAngles = Vector3();
+
         Object::Destroy(fog->gameObject());
         engine.Step();
         EXPECT_FALSE(cam->GetComponent<FOWImageEffect>()->enabled()) << "no fog: the pass switches itself off";
