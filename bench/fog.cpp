@@ -54,37 +54,38 @@ void BM_FogWorkerUpdate(benchmark::State& state) {
 BENCHMARK(BM_FogWorkerUpdate)->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // The main thread's longest wait for the fog's lock while the worker recomputes. Each iteration is one
-// frame: the engine's step (the fog's own hooks and the 20 revealers take the lock) and ten cell reveals
-// and visibility checks, as digging and FOWRenderers make them, each timed. Arg: updateFrequency in
-// milliseconds (0: the worker recomputes as often as it can, the worst case).
+// frame: the engine's step (the fog's hooks and the 20 revealers take the lock), then eight cell reveals
+// and visibility checks spread over the frame (digging and FOWRenderers make them), each timed: their
+// own work is a few bytes, so their time is the wait. Arg: updateFrequency in milliseconds (0: the
+// worker recomputes as often as the main thread lets it, the worst case).
 void BM_FogMainThreadLockWait(benchmark::State& state) {
     Engine engine;
     BenchFog* fog = MakeFog(5, static_cast<float>(state.range(0)) / 1000.0f);
     engine.Step();
-    double longest = 0.0, total = 0.0;
-    int64_t calls = 0, updates = 0;
+    double longest = 0.0;
+    int64_t updates = 0, waited = 0;
     for (auto _ : state) {
         bool handOver = fog->state() == FOWSystem::State::UpdateTexture0;
         engine.Step();
         updates += handOver ? 1 : 0;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 8; ++i) {
+            // Frames are 16.7 ms apart in play; here 1.6 ms, so that the worker's updates overlap them.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
             auto t0 = std::chrono::steady_clock::now();
-            fog->SetRevealedIndexFromTileIndex(10 + i, 20, 255);
-            bool seen = fog->IsVisible(Vector3(static_cast<float>(i), 3, 0));
+            if (i % 2 == 0)
+                fog->SetRevealedIndexFromTileIndex(10 + i, 20, 255);
+            else
+                benchmark::DoNotOptimize(fog->IsVisible(Vector3(static_cast<float>(i), 3, 0)));
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            benchmark::DoNotOptimize(seen);
             longest = std::max(longest, ms);
-            total += ms;
-            ++calls;
+            waited += ms > 0.05 ? 1 : 0;
         }
-        // Frames are 16.7 ms apart in play; a short pause keeps the two threads' timing realistic.
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     state.counters["longest_wait_ms"] = longest;
-    state.counters["mean_call_us"] = calls > 0 ? total * 1000.0 / static_cast<double>(calls) : 0.0;
+    state.counters["calls_over_50us"] = static_cast<double>(waited);
     state.counters["worker_updates"] = static_cast<double>(updates);
 }
-BENCHMARK(BM_FogMainThreadLockWait)->Arg(0)->Arg(250)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FogMainThreadLockWait)->Arg(0)->Arg(250)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // The fog pass of one frame at 1280 x 720 with the software renderer: copying the camera's picture and
 // drawing the fog over it, for a level's view of 40 x 22.5 cells.

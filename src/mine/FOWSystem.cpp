@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 namespace lodestar {
@@ -170,14 +171,18 @@ void FOWSystem::UpdateBuffer() {
 
     // Start from the picture the display will have blended to by the time this result arrives.
     float f = textureBlendTime <= 0.0f ? 1.0f : Mathf::Clamp01(mBlendFactor + mElapsed / textureBlendTime);
-    uint8_t* old = reinterpret_cast<uint8_t*>(mBuffer0.data());
-    uint8_t* cur = reinterpret_cast<uint8_t*>(mBuffer1.data());
-    const size_t channels = mBuffer0.size() * 4;
-    for (size_t i = 0; i < channels; ++i) {
-        float a = old[i], b = cur[i];
-        old[i] = static_cast<uint8_t>(a + (b - a) * f);
+    for (size_t i = 0; i < mBuffer0.size(); ++i) {
+        Color32& a = mBuffer0[i];
+        const Color32& b = mBuffer1[i];
+        // Most texels already agree (never seen, or explored and out of sight): nothing to blend.
+        if (std::bit_cast<uint32_t>(a) != std::bit_cast<uint32_t>(b)) {
+            a.r = static_cast<uint8_t>(a.r + (b.r - a.r) * f);
+            a.g = static_cast<uint8_t>(a.g + (b.g - a.g) * f);
+            a.b = static_cast<uint8_t>(a.b + (b.b - a.b) * f);
+            a.a = static_cast<uint8_t>(a.a + (b.a - a.a) * f);
+        }
+        mBuffer1[i].r = 0;
     }
-    for (Color32& c : mBuffer1) c.r = 0;
 
     const float worldToTex = 1.0f;
     for (const auto& r : mRevealers) {
@@ -209,12 +214,17 @@ void FOWSystem::BlurVisibility() {
     const int sx = textureSize_x, sy = textureSize_y;
     if (sx == 0 || sy == 0) return;
     // The nine-texel sum, as a row sum of three followed by a column sum of three: the same integer.
+    mBlurRed.resize(static_cast<size_t>(sx) + 2);
     mBlurRows.resize(mBuffer1.size());
     for (int y = 0; y < sy; ++y) {
         const Color32* row = &mBuffer1[static_cast<size_t>(y) * sx];
+        // The row's red with its edge texels repeated on either side.
+        uint8_t* red = mBlurRed.data() + 1;
+        for (int x = 0; x < sx; ++x) red[x] = row[x].r;
+        red[-1] = red[0];
+        red[sx] = red[sx - 1];
         uint16_t* sums = &mBlurRows[static_cast<size_t>(y) * sx];
-        for (int x = 0; x < sx; ++x)
-            sums[x] = static_cast<uint16_t>(row[std::max(x - 1, 0)].r + row[x].r + row[std::min(x + 1, sx - 1)].r);
+        for (int x = 0; x < sx; ++x) sums[x] = static_cast<uint16_t>(red[x - 1] + red[x] + red[x + 1]);
     }
     for (int y = 0; y < sy; ++y) {
         const uint16_t* below = &mBlurRows[static_cast<size_t>(std::max(y - 1, 0)) * sx];

@@ -175,7 +175,9 @@ private:
     void SetRevealed(int x, int y) { Texel(mBuffer1, x, y) = Color32(255, 255, 255, 255); }
 
     std::atomic<bool> mStop{false};
-    std::vector<uint16_t> mBlurRows;  // the blur's horizontal sums (worker only)
+    // The blur's scratch (worker only): one row's red, and every row's sums of three.
+    std::vector<uint8_t> mBlurRed;
+    std::vector<uint16_t> mBlurRows;
 };
 
 }  // namespace lodestar
