@@ -63,7 +63,6 @@ void FOWSystem::Start() {
     {
         std::lock_guard lock(BufferLock());
         EnsureBuffers();
-        mHeights.assign(static_cast<size_t>(textureSize_x) * textureSize_y, 0);
         mSize = Vector3(static_cast<float>(worldSize_x), static_cast<float>(worldSize_y), heightRange.y - heightRange.x);
         mOrigin = mTrans->position() - Vector3(worldSize_x * 0.5f, worldSize_y * 0.5f, 0.0f);
     }
@@ -122,7 +121,7 @@ void FOWSystem::EnsureBuffers() {
     int sizeY = std::max(worldSize_y, 0), sizeX = std::clamp(max_x, 0, sizeY);
     size_t n = static_cast<size_t>(sizeX) * sizeY;
     if (sizeX == textureSize_x && sizeY == textureSize_y && mBuffer0.size() == n && mBuffer1.size() == n &&
-        mBuffer2.size() == n)
+        mBuffer2.size() == n && mHeights.size() == n)
         return;
     if (sizeX != max_x)
         Log::Warning(fmt::format("FOWSystem: max_x {} does not fit worldSize_y {}; the fog has {} columns", max_x,
@@ -130,6 +129,7 @@ void FOWSystem::EnsureBuffers() {
     textureSize_x = sizeX;
     textureSize_y = sizeY;
     for (auto* b : {&mBuffer0, &mBuffer1, &mBuffer2}) b->assign(n, Color32(0, 0, 0, 0));
+    mHeights.assign(n, 0);
 }
 
 // ---- the worker ----
@@ -252,7 +252,7 @@ void FOWSystem::Upload(const std::vector<Color32>& buffer, Bitmap& texture) cons
 
 void FOWSystem::UpdateTexture() {
     std::lock_guard lock(BufferLock());
-    if (Screen::height() == mScreenHeight && mTexture0 != nullptr) {
+    if (Screen::height() == mScreenHeight && mTexture0 != nullptr && mTexture0->width() == textureSize_y) {
         if (mState == State::UpdateTexture1) {
             Upload(mBuffer1, *mTexture1);
             mState = State::Blending;
@@ -264,6 +264,7 @@ void FOWSystem::UpdateTexture() {
         }
         return;
     }
+    // The first call, a new screen height or a new grid: both textures anew, from the buffers as they are.
     mScreenHeight = Screen::height();
     mTexture0 = std::make_shared<Bitmap>(textureSize_y, textureSize_y, Color32(0, 0, 0, 0));
     mTexture1 = std::make_shared<Bitmap>(textureSize_y, textureSize_y, Color32(0, 0, 0, 0));

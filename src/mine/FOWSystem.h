@@ -157,7 +157,8 @@ protected:
     float mElapsed = 0.0f;
 
 private:
-    // Sizes the grid from the settings and makes the buffers when missing or of another size.
+    // Sizes the grid from the settings and makes the buffers and the height grid when missing or of
+    // another size.
     void EnsureBuffers();
     void ThreadUpdate();
     void StopWorker();

@@ -46,7 +46,7 @@ TEST_F(FogDisplay, ObjectsInFogHaveTheirRenderersOff) {
     }
     fog->Recompute();
     fog->Recompute();  // the old image forgets the light too
-    engine.RunFrames(8);
+    engine.RunFrames(16);  // a check, and the one right after it
     EXPECT_FALSE(hider->isVisible());
     EXPECT_FALSE(own->enabled());
     EXPECT_EQ(hider->mRenderers.size(), 1u);
