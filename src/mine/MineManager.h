@@ -4,10 +4,14 @@
 #include "mine/BrushArray2D.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "platform/tilemap/TileIndex.h"
 
 #include <vector>
 
 namespace lodestar {
+
+class FloatingText;
+class GameObject;
 
 // The owner of the running mine.
 class MineManager : public Singleton<MineManager> {
@@ -16,8 +20,14 @@ public:
     Ref<BrushArray2D> item_brushes;
     // Cell centres of the artefacts still buried in the mine.
     std::vector<Vector3> artifactLocationList;
+    // Dropped backpacks lying in the mine.
+    std::vector<Ref<GameObject>> droppedBackpackLocationList;
     // The map is built or loaded; the loading scene waits for it.
     bool MapLoaded = false;
+    // The display of floating messages near the player.
+    Ref<FloatingText> floatingText;
+    // The cell where the player reappears.
+    TileIndex respawnPoint;
     // Set once the player may save (after the level's saved state is restored).
     bool savingEnabled = false;
 };

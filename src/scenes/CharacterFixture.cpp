@@ -6,6 +6,7 @@
 #include "movement/TopStepPlatform.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/TextFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -46,7 +47,7 @@ bool CharacterFixture::Parse(std::string_view text, CharacterFixture& fixture, s
                 fixture.startColumn = static_cast<int>(column);
             } else if (cell != '#' && cell != '=' && cell != 'H' && cell != '.') {
                 error = "line " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
-                        ": unknown cell '" + std::string(1, cell) + "'";
+                        ": unknown cell '" + PrintableText::Of(std::string(1, cell)) + "'";
                 return false;
             }
         }

@@ -4,11 +4,13 @@
 #include "mine/FOWSystem.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
+#include "mine/RuntimeBrushDatabase.h"
 #include "mine/TileMapSerializer.h"
 #include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/tilemap/BrushCatalogue.h"
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/LoadingSceneTutorial.h"
 #include "scenes/MineWorlds.h"
@@ -29,7 +31,14 @@ LoadingSceneMine LoadingScene::BuildMine() {
 
     mine.fogOfWar = GameObject::Create("FOWSystem")->AddComponent<FOWSystem>();
     FogOfWarBuilder::PlaceOverMine(*mine.fogOfWar, mine.tileSystemManager->transform()->position());
-    mine.tileMapSerializer = GameObject::Create("TileMapSerializer")->AddComponent<TileMapSerializer>();
+    GameObject* serializer = GameObject::Create("TileMapSerializer");
+    mine.tileMapSerializer = serializer->AddComponent<TileMapSerializer>();
+    // Saved maps name every brush of the catalogue by its stable GUID.
+    auto* brushes = serializer->AddComponent<RuntimeBrushDatabase>();
+    for (const auto& brush : BrushCatalogue::Default().brushes())
+        brushes->_brushRecords.emplace_back(brush->guid, brush.get());
+    mine.tileMapSerializer->runtimeDb = brushes;
+    mine.tileMapSerializer->fogOfWarSystem = mine.fogOfWar;
 
     GameObject* generatorObject = GameObject::Create("MineGenerator");
     MineGenerator* generator = generatorObject->AddComponent<MineGenerator>();

@@ -2,6 +2,7 @@
 #include "mine/TileFlags.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Png.h"
+#include "platform/save/SaveStore.h"
 #include "platform/tilemap/Brush.h"
 #include "platform/tilemap/TileData.h"
 
@@ -11,8 +12,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -171,6 +174,63 @@ TEST(MineTextFormatTool, RefusesBadArguments) {
                              "--world 1 --start left --seed 1 --format jpeg",
                              "--world 1 --start left", "--world", "--bogus 1"})
         EXPECT_EQ(RunMinegen(args).second, 2) << args;
+}
+
+// The mine and background sections of the tool's output.
+std::string MapSections(const std::string& out) {
+    return out.substr(out.find("\nmine\n"), out.find("\nartifacts\n") - out.find("\nmine\n"));
+}
+std::multiset<std::string> ArtefactLines(const std::string& out) {
+    std::multiset<std::string> lines;
+    std::istringstream in(out.substr(out.find("\nartifacts\n") + 11));
+    for (std::string line; std::getline(in, line);) lines.insert(line);
+    return lines;
+}
+
+TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
+    const std::string file = testing::TempDir() + "lodestar-minegen-save.dat";
+    std::remove(file.c_str());
+    ASSERT_TRUE(SaveStore::SaveFloat(file + "?tag=playerO2Level", 12.5f));
+    auto generated = RunMinegen("--world 5 --start right --seed 4 --save " + file);
+    ASSERT_EQ(generated.second, 0);
+    EXPECT_EQ(SaveStore::LoadFloat(file + "?tag=playerO2Level"), 12.5f) << "the file's other values stay";
+    EXPECT_TRUE(SaveStore::Exists(file + "?tag=TileDataList"));
+    auto loaded = RunMinegen("--load " + file + " --world 5");
+    ASSERT_EQ(loaded.second, 0);
+    EXPECT_EQ(MapSections(loaded.first), MapSections(generated.first));
+    EXPECT_EQ(ArtefactLines(loaded.first), ArtefactLines(generated.first)) << "rebuilt from the tiles";
+    EXPECT_FALSE(ArtefactLines(loaded.first).empty());
+
+    // Saving the loaded mine again writes the same map and fog.
+    const std::string again = testing::TempDir() + "lodestar-minegen-again.dat";
+    std::remove(again.c_str());
+    ASSERT_EQ(RunMinegen("--load " + file + " --world 5 --save " + again).second, 0);
+    auto record = [](const std::string& path, const char* tag) {
+        std::string error;
+        std::optional<SaveFile> saved = SaveStore::ReadFile(path, error);
+        const SaveEntry* entry = saved ? saved->Find(tag) : nullptr;
+        if (entry == nullptr) return std::vector<uint8_t>();
+        return std::vector<uint8_t>(saved->Bytes().begin() + entry->payloadBegin, saved->Bytes().begin() + entry->payloadEnd);
+    };
+    for (const char* tag : {"TileDataList", "BrushGuidList", "_FOW"}) {
+        EXPECT_FALSE(record(file, tag).empty()) << tag;
+        EXPECT_EQ(record(again, tag), record(file, tag)) << tag;
+    }
+    std::remove(file.c_str());
+    std::remove(again.c_str());
+}
+
+TEST(MineTextFormatTool, LoadAndSaveRefuseWhatTheyCannotUse) {
+    EXPECT_EQ(RunMinegen("--load /nonexistent/SG1L0.dat").second, 2);
+    EXPECT_EQ(RunMinegen("--world 0 --start left --seed 1 --save /nonexistent/dir/SG1L0.dat").second, 1);
+    // A level file without a map gets a new mine, as in the game.
+    const std::string empty = testing::TempDir() + "lodestar-minegen-empty.dat";
+    { std::ofstream(empty, std::ios::binary | std::ios::trunc); }
+    auto out = RunMinegen("--load " + empty + " --start left");
+    EXPECT_EQ(out.second, 0);
+    std::string error;
+    EXPECT_TRUE(MineTextFormat::Read(out.first, error)) << error;
+    std::remove(empty.c_str());
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "ScriptedCharacterInput.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/BuildScope.h"
+#include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Paths.h"
+#include "platform/core/PrintableText.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerManager.h"
 #include "scenes/CharacterBuilder.h"
@@ -15,32 +19,31 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
 
 using namespace lodestar;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lodestar-controller-sim --fixture FILE --script FILE [--dt S]\n"
-    "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'H' ladder, 'P' start, '.' empty\n"
-    "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames\n"
-    "  --dt S          game seconds per frame (default 1/60; a level at time scale 1.2 runs 0.02)\n"
-    "Prints frame,x,y,vx,vy,state,mineState after every frame.\n";
+std::string Usage() {
+    return fmt::format(
+        "usage: lodestar-controller-sim --fixture FILE --script FILE [--dt S]\n"
+        "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'H' ladder, 'P' start, '.' empty\n"
+        "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames;\n"
+        "                  at most {} frames in all\n"
+        "  --dt S          game seconds per frame (default 1/60; a level at time scale 1.2 runs 0.02); the\n"
+        "                  character moves at most {} s a frame, so a longer step moves it as {} s would\n"
+        "  --help, -h      show this text\n"
+        "Prints frame,x,y,vx,vy,state,mineState after every frame.\n",
+        ControllerScript::kMaxFrames, RaycastCharacterController::maxFrameTime,
+        RaycastCharacterController::maxFrameTime);
+}
 
 int Fail(const std::string& message) {
     fmt::print(stderr, "lodestar-controller-sim: {}\n", message);
     return 2;
-}
-
-bool ParseStep(std::string_view text, float& step) {
-    std::optional<float> v = NumberText::Read<float>(text);
-    if (!v || !std::isfinite(*v) || *v <= 0.0f) return false;
-    step = *v;
-    return true;
 }
 
 }  // namespace
@@ -48,26 +51,38 @@ bool ParseStep(std::string_view text, float& step) {
 int main(int argc, char** argv) {
     std::string fixturePath, scriptPath;
     float step = 1.0f / 60.0f;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            fmt::print("{}", kUsage);
-            return 0;
+    CommandOptions options(argc, argv);
+    while (options.Next()) {
+        if (options.Is("--fixture")) {
+            fixturePath = options.Value().value_or("");
+        } else if (options.Is("--script")) {
+            scriptPath = options.Value().value_or("");
+        } else if (options.Is("--dt")) {
+            if (std::optional<std::string> value = options.Value()) {
+                std::optional<float> seconds = NumberText::Read<float>(*value);
+                if (seconds && *seconds > 0.0f)
+                    step = *seconds;
+                else
+                    options.Fail("--dt needs a positive number of seconds, not '" + PrintableText::Of(*value) + "'");
+            }
+        } else {
+            options.Unknown();
         }
-        if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
-        std::string_view value = argv[++i];
-        if (arg == "--fixture")
-            fixturePath = value;
-        else if (arg == "--script")
-            scriptPath = value;
-        else if (arg == "--dt") {
-            if (!ParseStep(value, step))
-                return Fail("--dt needs a positive number of seconds, not '" + std::string(value) + "'");
-        } else
-            return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
     }
-    if (fixturePath.empty() || scriptPath.empty())
-        return Fail(std::string("--fixture and --script are needed\n") + kUsage);
+    if (options.helpWanted()) {
+        fmt::print("{}", Usage());
+        return 0;
+    }
+    if (options.failed()) return Fail(options.error() + "\n" + Usage());
+    if (fixturePath.empty() || scriptPath.empty()) return Fail("--fixture and --script are needed\n" + Usage());
+
+    // Nothing of the player's: the hub and the controller may read saves and settings.
+    TemporaryFolder scratch("lodestar-controller-sim");
+    if (scratch.path().empty()) {
+        fmt::print(stderr, "lodestar-controller-sim: cannot make a temporary folder\n");
+        return 1;
+    }
+    Paths::SetDataDir(scratch.path());
 
     std::string error;
     CharacterFixture fixture;

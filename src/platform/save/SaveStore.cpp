@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/PrintableText.h"
 #include "platform/save/SaveDisk.h"
 #include "platform/save/SaveIdentifier.h"
 #include "platform/save/SaveTypeHash.h"
@@ -12,8 +13,16 @@ namespace lodestar {
 
 namespace {
 
+// Names the file and the tag as a person knows them, not the identifier that joins them.
 void LogError(std::string_view action, const std::string& id, const std::string& error) {
-    Log::Error(fmt::format("SaveStore: cannot {} \"{}\": {}", action, id, error));
+    const size_t at = id.find(SaveIdentifier::kTagSeparator);
+    if (at == std::string::npos) {
+        Log::Error(fmt::format("SaveStore: cannot {} {}: {}", action, PrintableText::Of(id), error));
+        return;
+    }
+    Log::Error(fmt::format("SaveStore: cannot {} tag \"{}\" in {}: {}", action,
+                           PrintableText::Of(id.substr(at + SaveIdentifier::kTagSeparator.size())),
+                           PrintableText::Of(id.substr(0, at)), error));
 }
 
 // The file as it stands: empty when it does not exist yet, nullopt when it cannot be read.

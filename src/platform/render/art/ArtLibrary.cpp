@@ -5,6 +5,7 @@
 #include "platform/render/art/ItemArt.h"
 #include "platform/render/art/MinerArt.h"
 #include "platform/render/art/OreArt.h"
+#include "platform/render/art/StarMapArt.h"
 #include "platform/render/art/TileArt.h"
 
 #include <mutex>
@@ -24,6 +25,7 @@ ArtLibrary::ArtLibrary() {
     ItemArt::Paint(*this);
     MinerArt::Paint(*this);
     HudArt::Paint(*this);
+    StarMapArt::Paint(*this);
 }
 
 ArtLibrary& ArtLibrary::Instance() {

@@ -20,6 +20,7 @@ namespace lodestar {
 //   icon/<item name>                        inventory icons, named after the item's key
 //                                           ("JET PACK" -> icon/jet_pack)
 //   hud/<name>                              buttons, gauges, panels, the joystick
+//   starmap/star                            a star of the galaxy map, white for tinting
 // Tiles are 16 x 16 pixels at 16 pixels per unit with the pivot at the centre; larger looks say
 // where their pivot is. For drawing, Renderer::TextureOf(sprite.bitmap) gives the texture.
 class ArtLibrary {
