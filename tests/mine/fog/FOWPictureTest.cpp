@@ -1,4 +1,3 @@
-#include "game/LevelManager.h"
 #include "mine/FOWImageEffect.h"
 #include "mine/FOWRevealer.h"
 #include "mine/MineGenerator.h"
@@ -12,7 +11,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "scenes/FogOfWarBuilder.h"
-#include "scenes/LoadingScene.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +58,8 @@ protected:
 };
 
 TEST_F(FogPicture, TheMineIsDarkWhereNothingWasRevealedAndClearAroundTheFlashlight) {
-    LoadingSceneMine mine;
-    {
-        BuildScope build;
-        auto* level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        level->currentLevel = Moon;
-        level->saveSlot = 1;
-        mine = LoadingScene::BuildMine();
-        mine.mineGenerator->loading = true;  // this test generates by itself, without the waits
-    }
+    // This test generates by itself, without the waits.
+    LoadingSceneMine mine = BuildLoadingMine(Moon, 1, [](LoadingSceneMine& m) { m.mineGenerator->loading = true; });
     MineGenerator& generator = *mine.mineGenerator;
     generator.GenerateMineWithoutWaits();
     TileSystem& ts = *generator.mineTS;

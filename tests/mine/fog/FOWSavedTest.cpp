@@ -1,15 +1,12 @@
-#include "game/LevelManager.h"
 #include "game/SaveTypes.h"
 #include "mine/FOWSystem.h"
 #include "mine/MineManager.h"
 #include "mine/TileMapSerializer.h"
-#include "platform/core/BuildScope.h"
+#include "mine/fog/FogFixture.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/services/AnalyticsRecorder.h"
-#include "scenes/LoadingScene.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +31,7 @@ protected:
     // The loading scene's mine for Ice in slot 3, stepped until its map is generated or loaded.
     LoadingSceneMine Visit(Engine& engine) {
         engine.Add<Analytics>(std::make_unique<AnalyticsRecorder>());
-        LoadingSceneMine mine;
-        {
-            BuildScope build;
-            auto* level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-            level->currentLevel = Ice;
-            level->saveSlot = 3;
-            mine = LoadingScene::BuildMine();
-        }
+        LoadingSceneMine mine = BuildLoadingMine(Ice, 3);
         for (int i = 0; i < 600 && !mine.mineManager->MapLoaded; ++i) engine.Step();
         EXPECT_TRUE(mine.mineManager->MapLoaded);
         return mine;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/LevelManager.h"
 #include "mine/FOWSystem.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/render/PresentationTestEngine.h"
+#include "scenes/LoadingScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -17,6 +19,18 @@
 #include <vector>
 
 namespace lodestar {
+
+// The loading scene's mine of a world and slot, as its builder makes it; tweak runs before the wake-ups.
+inline LoadingSceneMine BuildLoadingMine(Level_Enum world, int slot,
+                                         const std::function<void(LoadingSceneMine&)>& tweak = {}) {
+    BuildScope build;
+    auto* level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    level->currentLevel = world;
+    level->saveSlot = slot;
+    LoadingSceneMine mine = LoadingScene::BuildMine();
+    if (tweak) tweak(mine);
+    return mine;
+}
 
 // A fog whose recomputation the tests run themselves, with its buffers in reach.
 class TestFog : public FOWSystem {
