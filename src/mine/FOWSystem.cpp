@@ -304,7 +304,7 @@ void FOWSystem::SetRevealedBuffer(const std::vector<uint8_t>& bytes) {
         return;
     }
     if (bytes.size() == kOldLayoutSize) {
-        // The old grid keeps this one's rows at its top; texels beyond the old grid stay as they are.
+        // This grid is the old one's last rows (its top, as rows run upward); texels beyond it stay as they are.
         for (int y = 0; y < textureSize_y; ++y) {
             int oldRow = kOldSide - textureSize_y + y;
             if (oldRow < 0) continue;

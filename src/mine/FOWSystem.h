@@ -98,7 +98,8 @@ public:
     // length is logged and ignored.
     virtual void SetRevealedBuffer(const std::vector<uint8_t>& bytes);
 
-    // Seen now (in either texture's buffer) or ever seen, at the texel nearest the world position.
+    // At the texel nearest the world position: seen now (in the old or the current image), or explored
+    // (in the old image). False before the fog has a grid.
     bool IsVisible(const Vector3& position);
     bool IsExplored(const Vector3& position);
 
