@@ -60,6 +60,7 @@ TEST_F(GameIntro, ATapDuringTheSplashIsTheCardsAndChangesNothing) {
 
 TEST_F(GameIntro, ATapBeforeTheMenuIsLoadedIsRememberedAndSwitchesOnceItIs) {
     // No splash card here, so the load starts in the first frame.
+    LogCapture quiet;
     auto* intro = GameObject::Create("UIIntroScene")->AddComponent<UIIntroScene>();
     Frames(1);
     ASSERT_NE(intro->async, nullptr);

@@ -120,6 +120,7 @@ TEST_F(GameLevelSelect, ANewSlotIsOfferedTheTutorialAndNoWorldUntilItIsAnswered)
 }
 
 TEST_F(GameLevelSelect, TakingTheTutorialPlaysMarsAsTheTutorial) {
+    LogCapture quiet;  // the loading scene's mine has things to say
     levels->challengeLevel = true;
     Enter();
     ASSERT_TRUE(Press("TutorialPopUp/YesButton"));
