@@ -14,7 +14,8 @@ void MainMenuCharacterSkin::SetCharacterSkin(CharacterSkin_ENUM skin) {
     const auto i = static_cast<size_t>(skin);
     if (characterMesh && i < characterSkins.size()) characterMesh->sprite = characterSkins[i];
     if (backpackMesh && i < characterSkinsBackpack.size()) backpackMesh->sprite = characterSkinsBackpack[i];
-    if (i < characterSkinAccessories.size() && characterSkinAccessories[i]) characterSkinAccessories[i]->SetActive(true);
+    if (i < characterSkinAccessories.size() && characterSkinAccessories[i])
+        characterSkinAccessories[i]->SetActive(true);
 }
 
 }  // namespace lodestar

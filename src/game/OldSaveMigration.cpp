@@ -30,7 +30,8 @@ std::optional<fs::path> OldSaveMigration::OldFolder() {
     // Only a folder the player named is searched, and it must not read as a tagged identifier.
     fs::path folder(setting);
     if (!folder.is_absolute() || setting.find(SaveIdentifier::kTagSeparator) != std::string::npos) {
-        Log::Error("Settings: legacySaveFolder \"" + setting + "\" is not an absolute folder path; old saves are not moved");
+        Log::Error("Settings: legacySaveFolder \"" + setting +
+                   "\" is not an absolute folder path; old saves are not moved");
         return std::nullopt;
     }
     return folder;
@@ -54,7 +55,8 @@ void OldSaveMigration::Run(const fs::path& oldFolder) {
         }
         // The old global file always wins; a slot or level file only fills a gap.
         if (name != "global.dat" && SaveStore::Exists(name)) continue;
-        if (SaveStore::Rename(from.string(), name)) Log::Info("Moved old save \"" + from.string() + "\" into the save folder");
+        if (SaveStore::Rename(from.string(), name))
+            Log::Info("Moved old save \"" + from.string() + "\" into the save folder");
     }
 }
 

@@ -131,7 +131,8 @@ void UIManager_MainMenu::OnClick_NewGameWarningOK() {
     if (slotToErase >= 1 && slotToErase <= 3) {
         // The slot's own files only: settings and the skin in the global file are shared by all slots.
         SaveAddress{slotToErase, 0}.DeleteFile(SaveFileKind::Slot);
-        for (int32_t level = 0; level < _NUM_LEVELS; ++level) SaveAddress{slotToErase, level}.DeleteFile(SaveFileKind::Level);
+        for (int32_t level = 0; level < _NUM_LEVELS; ++level)
+            SaveAddress{slotToErase, level}.DeleteFile(SaveFileKind::Level);
         LabelSlot(slotToErase);
     }
     slotToErase = 0;

@@ -15,6 +15,9 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <vector>
+
 namespace lodestar {
 
 const Color FrontEndWidgets::kGold(1.0f, 0.84f, 0.32f, 1.0f);
@@ -44,8 +47,8 @@ Text* FrontEndWidgets::Label(const std::string& name, Transform* parent, Vector2
     return text;
 }
 
-Image* FrontEndWidgets::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                                const std::string& art) {
+Image* FrontEndWidgets::Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                                Vector2 size, const std::string& art) {
     Image* image = Widget(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
     image->sprite = ArtLibrary::Find(art);
     return image;
@@ -113,6 +116,17 @@ Camera* FrontEndWidgets::Backdrop(const std::string& world) {
     constexpr float kRocketScale = 3.0f;
     WorldSprite("Rocket", "item/rocket", Vector3(13.0f, kSurfaceY + 0.5f * kRocketScale, -0.1f), kRocketScale);
     return camera;
+}
+
+std::string FrontEndWidgets::WorldNameKey(int level) {
+    std::string key = "Level Select/" + WorldArt(level);
+    for (size_t i = key.find('/') + 1; i < key.size(); ++i) key[i] = static_cast<char>(std::toupper(key[i]));
+    return key;
+}
+
+const std::string& FrontEndWidgets::WorldArt(int level) {
+    const std::vector<std::string>& worlds = ArtLibrary::Worlds();
+    return worlds.at(level >= 0 && level < static_cast<int>(worlds.size()) ? static_cast<size_t>(level) : 0);
 }
 
 Text* FrontEndWidgets::Title(Transform* canvas) {

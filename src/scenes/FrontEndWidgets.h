@@ -27,15 +27,16 @@ public:
 
     // A screen canvas drawn over the cameras; higher orders draw over lower ones.
     static Transform* ScreenCanvas(const std::string& name, int sortingOrder = 0);
-    static RectTransform* Widget(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
+    static RectTransform* Widget(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size);
     // A label showing a localisation key (empty key: set its text).
     static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                        float fontSize, const std::string& key, TextAnchor alignment = TextAnchor::MiddleCenter);
     static Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                           const std::string& art);
     // A wide button with a label; its label object is "Label".
-    static Button* TextButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                              const std::string& key, float fontSize = 28.0f);
+    static Button* TextButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                              Vector2 size, const std::string& key, float fontSize = 28.0f);
     // A modal window: a full-screen shade that takes the pointers meant for what lies under it, with a
     // panel of the given size in the middle. Its widgets go straight under the returned object,
     // placed from the screen's centre.
@@ -49,13 +50,16 @@ public:
     // The top of the surface, where things stand.
     static constexpr float kSurfaceY = -7.5f;
     static Camera* Backdrop(const std::string& world);
+    // A world's shown name ("Level Select/METEOR" ...) and its art name ("meteor" ...), by Level_Enum.
+    static std::string WorldNameKey(int level);
+    static const std::string& WorldArt(int level);
     // The game's name in gold at the top of a screen canvas.
     static Text* Title(Transform* canvas);
     // The backdrop's miner with his backpack behind him, standing on the surface at x.
     static GameObject* Miner(float x);
     // A sprite of the art at a place in the world, scaled.
-    static GameObject* WorldSprite(const std::string& name, const std::string& art, Vector3 position, float scale = 1.0f,
-                                   int sortingOrder = 0);
+    static GameObject* WorldSprite(const std::string& name, const std::string& art, Vector3 position,
+                                   float scale = 1.0f, int sortingOrder = 0);
 };
 
 }  // namespace lodestar

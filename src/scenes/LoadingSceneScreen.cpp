@@ -12,16 +12,10 @@
 #include "scenes/FrontEndWidgets.h"
 #include "scenes/PersistentObjects.h"
 
-#include <array>
-
 namespace lodestar {
 
 namespace {
 using W = FrontEndWidgets;
-
-const std::array<const char*, 6> kWorldArt = {"meteor", "moon", "star", "ice", "cheese", "mars"};
-const std::array<const char*, 6> kWorldKeys = {"Level Select/METEOR", "Level Select/MOON", "Level Select/STAR",
-                                               "Level Select/ICE",    "Level Select/CHEESE", "Level Select/MARS"};
 }  // namespace
 
 LoadingSceneManager* LoadingSceneScreen::AddTo() {
@@ -29,17 +23,17 @@ LoadingSceneManager* LoadingSceneScreen::AddTo() {
     // The world about to be played; the builder runs after the chooser has set it.
     const LevelManager* levels = LevelManager::lm.get();
     const int world = levels != nullptr ? static_cast<int>(levels->currentLevel) : 0;
-    const size_t shown = world >= 0 && world < 6 ? static_cast<size_t>(world) : 0;
     const bool tutorial = levels != nullptr && levels->tutorialLevel;
 
     Transform* canvas = W::ScreenCanvas("LoadingScreen", 50);
     auto* manager = canvas->gameObject()->AddComponent<LoadingSceneManager>();
     RectTransform* sky = RectTransform::Create("Background", canvas);
     sky->Stretch();
-    sky->gameObject()->AddComponent<Image>()->sprite = ArtLibrary::Find(std::string(kWorldArt[shown]) + "/skybox");
-    W::Picture("Planet", canvas, Vector2(0.5f, 0.5f), Vector2(0, 60), Vector2(256, 256), std::string("planet/") + kWorldArt[shown]);
+    sky->gameObject()->AddComponent<Image>()->sprite = ArtLibrary::Find(W::WorldArt(world) + "/skybox");
+    W::Picture("Planet", canvas, Vector2(0.5f, 0.5f), Vector2(0, 60), Vector2(256, 256),
+               "planet/" + W::WorldArt(world));
     Text* name = W::Label("WorldName", canvas, Vector2(0.5f, 1.0f), Vector2(0, -60), Vector2(900, 90), 64.0f,
-                          tutorial ? "Level Select/TUTORIAL" : kWorldKeys[shown]);
+                          tutorial ? "Level Select/TUTORIAL" : W::WorldNameKey(world));
     name->color = W::kGold;
     name->outline = 4.0f;
     Text* text = W::Label("LoadingText", canvas, Vector2(0.5f, 0.0f), Vector2(0, 90), Vector2(1000, 60), 36.0f, "");

@@ -44,14 +44,16 @@ void BuildMenuCharacter() {
 void BuildSlotWindow(Transform* canvas, UIManager_MainMenu* menu) {
     GameObject* window = W::Window("NewGameWindow", canvas, Vector2(600, 540));
     Transform* w = window->transform();
-    W::Label("Title", w, kCentre, Vector2(0, 215), Vector2(540, 60), 38.0f, "Main Menu/CHOOSE A GAME")->color = W::kGold;
+    Text* title = W::Label("Title", w, kCentre, Vector2(0, 215), Vector2(540, 60), 38.0f, "Main Menu/CHOOSE A GAME");
+    title->color = W::kGold;
     Ref<Text>* labels[3] = {&menu->newGameSlot1Text, &menu->newGameSlot2Text, &menu->newGameSlot3Text};
     for (int slot = 1; slot <= 3; ++slot) {
         Button* button = W::TextButton("Slot" + std::to_string(slot) + "Button", w, kCentre,
                                        Vector2(0, 220 - 90 * slot), Vector2(440, 76), "Main Menu/EMPTY", 32.0f);
         *labels[slot - 1] = button->transform()->Find("Label")->gameObject()->GetComponent<Text>();
         button->onClick.Subscribe(*menu, [menu, slot] { menu->OnClick_NewGame(slot); });
-        button->onPointerDown.Subscribe(*menu, [menu, slot](const PointerEventData&) { menu->OnButtonDown_Slot(slot); });
+        button->onPointerDown.Subscribe(*menu,
+                                        [menu, slot](const PointerEventData&) { menu->OnButtonDown_Slot(slot); });
         button->onPointerUp.Subscribe(*menu, [menu](const PointerEventData&) { menu->OnButtonUp_Slot(); });
         button->onPointerExit.Subscribe(*menu, [menu](const PointerEventData&) { menu->OnPointerExit_Slot(); });
     }
@@ -101,8 +103,9 @@ void BuildLanguageWindow(Transform* canvas, UIManager_Language* language) {
         W::Picture("Flag", button->transform(), Vector2(0, 0.5f), Vector2(18, 0), Vector2(48, 32), look.flag);
         auto* choice = button->gameObject()->AddComponent<LanguageChoice>();
         choice->language = look.language;
-        choice->mark = W::Picture("Mark", button->transform(), Vector2(1, 0.5f), Vector2(-18, 0), Vector2(28, 28), "hud/toggle_on")
-                           ->gameObject();
+        choice->mark =
+            W::Picture("Mark", button->transform(), Vector2(1, 0.5f), Vector2(-18, 0), Vector2(28, 28), "hud/toggle_on")
+                ->gameObject();
         button->onClick.Subscribe(*language, [] { PlaySfx("PopUp"); });
     }
     W::TextButton("BackButton", w, kCentre, Vector2(0, -250), Vector2(220, 60), "Main Menu/BACK")
@@ -137,7 +140,8 @@ void BuildMenuScene(Scene&) {
     W::Title(canvas);
 
     auto* menu = canvas->gameObject()->AddComponent<UIManager_MainMenu>();
-    Button* play = W::TextButton("NewGameButton", canvas, kCentre, Vector2(0, 10), Vector2(340, 90), "Main Menu/PLAY", 44.0f);
+    Button* play =
+        W::TextButton("NewGameButton", canvas, kCentre, Vector2(0, 10), Vector2(340, 90), "Main Menu/PLAY", 44.0f);
     play->onClick.Subscribe(*menu, [menu] { menu->OnClick_NewGameButton(); });
     menu->newGameButton = play->gameObject();
 

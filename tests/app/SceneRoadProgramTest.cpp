@@ -32,13 +32,15 @@ TEST(AppSceneRoad, AScriptedRunGoesFromTheIntroThroughSlotOneAndTheTutorialOffer
     ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", data.string(), "--script",
                                              LODESTAR_TEST_DIR "/app/scene_road.txt", "--frames", "500"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> road = {"Scene active: 00_IntroScene", "Scene active: 01_MenuScene",
-                                           "LANG: English",               "Scene active: LevelSelectScene",
-                                           "Level Highlighted: Meteor",   "Scene active: 03_LoadingScene"};
-    for (size_t i = 0; const size_t at : InOrder(run.err, road)) EXPECT_NE(at, std::string::npos) << road[i++] << "\n" << run.err;
+    const std::vector<std::string> road = {
+        "Scene active: 00_IntroScene",    "Scene active: 01_MenuScene", "LANG: English",
+        "Scene active: LevelSelectScene", "Level Highlighted: Meteor",  "Scene active: 03_LoadingScene"};
+    for (size_t i = 0; const size_t at : InOrder(run.err, road))
+        EXPECT_NE(at, std::string::npos) << road[i++] << "\n" << run.err;
     EXPECT_EQ(run.err.find("could not press"), std::string::npos) << run.err;
     // The level scene is not there yet: the loading scene says so once instead of waiting for ever.
-    EXPECT_NE(run.err.find("[error] Loading: there is no scene \"06_LevelScene\" to load"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[error] Loading: there is no scene \"06_LevelScene\" to load"), std::string::npos)
+        << run.err;
 
     RegisterSaveTypes();
     const std::string slot = (data / "SG1.dat").string();
@@ -49,10 +51,12 @@ TEST(AppSceneRoad, AScriptedRunGoesFromTheIntroThroughSlotOneAndTheTutorialOffer
 TEST(AppSceneRoad, WithoutASceneTheGameStartsAtTheIntroAndReachesTheMenu) {
     TemporaryFolder dir("lodestar-road-run");
     ProgramRunner runner;
-    ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", (dir.path() / "run").string(), "--frames", "360"});
+    ProgramRun run =
+        runner.Run("lodestar", {"--headless", "--data-dir", (dir.path() / "run").string(), "--frames", "360"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> road = {"Scene active: 00_IntroScene", "Scene active: 01_MenuScene"};
-    for (size_t i = 0; const size_t at : InOrder(run.err, road)) EXPECT_NE(at, std::string::npos) << road[i++] << "\n" << run.err;
+    for (size_t i = 0; const size_t at : InOrder(run.err, road))
+        EXPECT_NE(at, std::string::npos) << road[i++] << "\n" << run.err;
 }
 
 }  // namespace

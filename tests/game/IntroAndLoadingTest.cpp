@@ -38,7 +38,8 @@ protected:
             if (out.splashEnded < 0.0f && SplashScreen::isFinished()) out.splashEnded = Time::time();
         }
         if (ActiveScene() == "01_MenuScene") out.menuShown = Time::time();
-        for (const LogEntry& e : log.entries()) out.loadsStarted += e.text == "Asynchronous load of 01_MenuScene started";
+        for (const LogEntry& e : log.entries())
+            out.loadsStarted += e.text == "Asynchronous load of 01_MenuScene started";
         return out;
     }
 };
@@ -157,8 +158,9 @@ TEST_F(GameLoadingScene, AMissingLevelSceneFailsClearlyOnceInsteadOfWaiting) {
     LogCapture log;
     mine->MapLoaded = true;
     Frames(60);
-    EXPECT_EQ(log.Lines(LogLevel::Error),
-              std::vector<std::string>{"Loading: there is no scene \"NoSuchLevelScene\" to load, so the level cannot start"});
+    EXPECT_EQ(
+        log.Lines(LogLevel::Error),
+        std::vector<std::string>{"Loading: there is no scene \"NoSuchLevelScene\" to load, so the level cannot start"});
     EXPECT_EQ(text->text, "THE LEVEL CANNOT BE LOADED");
     EXPECT_EQ(manager->async, nullptr);
     EXPECT_TRUE(manager->alive());

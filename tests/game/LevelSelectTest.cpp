@@ -39,7 +39,8 @@ TEST_F(SceneRoad, WorldsOpenInOrderOfTheClearedWorldsBeforeThem) {
     };
     for (const Case& c : cases) {
         fs::remove(dir.path() / "SG1.dat");
-        for (int world = 0; world < 6; ++world) SaveKeys::LevelCleared(world).Save(c.cleared.count(world) > 0, SaveAddress{1, 0});
+        for (int world = 0; world < 6; ++world)
+            SaveKeys::LevelCleared(world).Save(c.cleared.count(world) > 0, SaveAddress{1, 0});
         std::set<int> open;
         for (int world = -1; world <= 7; ++world)
             if (LevelSelectCollider::IsLevelUnlocked(world)) open.insert(world);
@@ -276,7 +277,8 @@ TEST_F(SceneRoad, TheLevelsSkyIsThePlayedWorldsWithItsPlanetOverTheStart) {
         EXPECT_EQ(RenderSettings::skybox().name, Level_EnumName(played) == "Ice" ? "ice/skybox" : "mars/skybox");
         ASSERT_EQ(sky->skyboxMats.size(), 6u);
         ASSERT_EQ(sky->bkgPlanets.size(), 6u);
-        for (int world = 0; world < 6; ++world) EXPECT_EQ(sky->bkgPlanets[world]->activeSelf(), world == played) << world;
+        for (int world = 0; world < 6; ++world)
+            EXPECT_EQ(sky->bkgPlanets[world]->activeSelf(), world == played) << world;
         EXPECT_FLOAT_EQ(sky->skyDecor->transform()->position().x, 42.5f);
         EXPECT_FLOAT_EQ(sky->skyDecor->transform()->position().y, decorY);
         Object::Destroy(levels->gameObject());

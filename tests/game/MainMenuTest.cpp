@@ -31,7 +31,9 @@ protected:
         return Object::FindObjectOfType<UIManager_MainMenu>();
     }
     std::string SlotLabel(int slot) {
-        return EventSystem::FindWidget("NewGameWindow/Slot" + std::to_string(slot) + "Button/Label")->GetComponent<Text>()->shownText();
+        return EventSystem::FindWidget("NewGameWindow/Slot" + std::to_string(slot) + "Button/Label")
+            ->GetComponent<Text>()
+            ->shownText();
     }
     bool Shown(const std::string& path) {
         GameObject* widget = EventSystem::FindWidget(path);
@@ -182,7 +184,8 @@ TEST_F(GameSlotErase, OKErasesTheSlotTheWarningOpenedForAndOnlyItsFiles) {
     menu->OnButtonUp_Slot();
     menu->OnClick_NewGameWarningOK();
     EXPECT_FALSE(fs::exists(dir.path() / "SG2.dat"));
-    for (int level = 0; level < 6; ++level) EXPECT_FALSE(fs::exists(dir.path() / ("SG2L" + std::to_string(level) + ".dat")));
+    for (int level = 0; level < 6; ++level)
+        EXPECT_FALSE(fs::exists(dir.path() / ("SG2L" + std::to_string(level) + ".dat")));
     EXPECT_EQ(Bytes(dir.path() / "global.dat"), global);
     EXPECT_EQ(Bytes(dir.path() / "SG1.dat"), slot1);
     EXPECT_EQ(Bytes(dir.path() / "SG3L2.dat"), slot3L2);

@@ -57,7 +57,8 @@ protected:
 TEST_F(GameOldSaveMigration, TheOldGlobalWinsAndOtherFilesOnlyFillGaps) { RunMatrix(dir.path() / "elsewhere"); }
 
 TEST_F(GameOldSaveMigration, AcrossFileSystemsTheFilesAreCopiedAndTheOldOnesRemoved) {
-    struct stat shm {}, here {};
+    struct stat shm {
+    }, here{};
     if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &here) != 0 || shm.st_dev == here.st_dev ||
         ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "no second file system to move from";

@@ -64,7 +64,8 @@ Color32 UnionFlag(int x, int y) {
 
 void PaintFlags(ArtLibrary& art) {
     art.Add("flag/english", Flag(UnionFlag));
-    art.Add("flag/german", Flag(Bands({Hex(0x1a1a1a), Hex(0xd0202a), Hex(0xf2c230)}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}, false)));
+    art.Add("flag/german",
+            Flag(Bands({Hex(0x1a1a1a), Hex(0xd0202a), Hex(0xf2c230)}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}, false)));
     art.Add("flag/italian", Flag(Bands({Hex(0x1e9448), kWhite, Hex(0xd0283a)}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}, true)));
     art.Add("flag/spanish", Flag(Bands({Hex(0xc8202e), Hex(0xf6c230), Hex(0xc8202e)}, {0.25f, 0.5f, 0.25f}, false)));
     art.Add("flag/french", Flag(Bands({Hex(0x20409a), kWhite, Hex(0xd8283a)}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}, true)));
@@ -118,7 +119,8 @@ Bitmap Planet(const std::string& world, uint32_t seed) {
         }
     } else if (world == "ice" || world == "mars") {
         // A white polar cap.
-        p.Mask([&](int x, int y) { return inside(x, y) && y < 13 + 2 * std::sin(x * 0.4f); }, Mix(kWhite, pal.band[0], 0.2f));
+        p.Mask([&](int x, int y) { return inside(x, y) && y < 13 + 2 * std::sin(x * 0.4f); },
+               Mix(kWhite, pal.band[0], 0.2f));
     }
     if (world == "star") {
         // A soft corona around the glowing ball.
@@ -231,11 +233,13 @@ void MenuArt::Paint(ArtLibrary& art) {
     for (const std::string& world : ArtLibrary::Worlds()) art.Add("planet/" + world, Planet(world, seed++));
     art.Add("hud/lock", Lock());
     art.Add("hud/pennant", Pennant(), Vector2(0.25f, 0.0f));
-    static const std::map<std::string, uint32_t> cloth = {
-        {"default", 0x8a6a3c}, {"robot", 0x7c8698}, {"pirate", 0x6a4a30}, {"ninja", 0x33334a},
-        {"zombie", 0x6a7a48}, {"alien", 0x8050c0}, {"defaultfemale", 0x307a8a}};
+    static const std::map<std::string, uint32_t> cloth = {{"default", 0x8a6a3c}, {"robot", 0x7c8698},
+                                                           {"pirate", 0x6a4a30},  {"ninja", 0x33334a},
+                                                           {"zombie", 0x6a7a48},  {"alien", 0x8050c0},
+                                                           {"defaultfemale", 0x307a8a}};
     for (const std::string& skin : ArtLibrary::Skins())
-        art.Add("menu/backpack/" + skin, Backpack(Hex(cloth.count(skin) ? cloth.at(skin) : 0x8a6a3c)), Vector2(0.5f, 0.0f));
+        art.Add("menu/backpack/" + skin, Backpack(Hex(cloth.count(skin) ? cloth.at(skin) : 0x8a6a3c)),
+                Vector2(0.5f, 0.0f));
 }
 
 }  // namespace lodestar
