@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tilemap/BrushCatalogue.h"
 #include "scenes/LoadingSceneTutorial.h"
+#include "scenes/MineSceneTemplates.h"
 #include "scenes/MineWorlds.h"
 
 #include <fmt/format.h>
@@ -37,6 +38,9 @@ LoadingSceneMine LoadingScene::BuildMine() {
         brushes->_brushRecords.emplace_back(brush->guid, brush.get());
     mine.tileMapSerializer->runtimeDb = brushes;
     mine.tileMapSerializer->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->tileMapSerializer = mine.tileMapSerializer;
+    MineSceneTemplates::SetUpMineManager(*mine.mineManager);
 
     GameObject* generatorObject = GameObject::Create("MineGenerator");
     MineGenerator* generator = generatorObject->AddComponent<MineGenerator>();
@@ -57,6 +61,7 @@ LoadingSceneMine LoadingScene::BuildMine() {
         generator->OreBrushes.push_back(ores);
         generator->BackgroundBrushes.push_back(background);
     }
+    MineSceneTemplates::SetUpGeneratorEffects(*generator);
     generator->tutorialLevelPrefabs = LoadingSceneTutorial::TutorialLevelPrefabs();
     return mine;
 }
