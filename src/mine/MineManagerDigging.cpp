@@ -260,7 +260,7 @@ void MineManager::MineTileAtIndex_Dynamite(TileIndex index, bool isBorder) {
 
 void MineManager::MakeTilesFall(TileIndex index) {
     TileSystem* mine = MineLayer();
-    if (mine == nullptr) return;
+    if (mine == nullptr || !mine->InBounds(index.row, index.column)) return;
     for (int row = index.row - 1; row >= 0; --row) {
         const TileData* tile = mine->GetTile(row, index.column);
         if (tile == nullptr) continue;

@@ -157,7 +157,7 @@ bool MineManager::PlaceElevatorAtIndex(TileIndex index, int elevatorLength) {
 Routine MineManager::WaitThenPlaceElevatorPiece(TileIndex index, int elevatorLength) {
     TileSystem* mine = MineLayer();
     if (mine == nullptr) co_return;
-    for (int row = index.row; row < index.row + elevatorLength && row < mine->RowCount(); ++row) {
+    for (int piece = 0, row = index.row; piece < elevatorLength && row < mine->RowCount(); ++piece, ++row) {
         const TileIndex cell(row, index.column);
         const Cell here = Look(*mine, row, index.column);
         if (here.type == Type(TileType_ENUM::Boundary) || IsFacility(here)) break;
