@@ -89,7 +89,14 @@ Prefab MineSceneTemplates::OrePickup(TileOre_ENUM kind) {
         look->sprite = ArtLibrary::Find("pickup/" + ArtLibrary::OreKinds().at(static_cast<size_t>(kind)));
         look->sortingOrder = kEffectOrder - 1;
         pickup->AddComponent<Ore>()->type = kind;
-        pickup->AddComponent<SphereCollider>()->SetRadius(kind == TileOre_ENUM::BigBox ? 0.45f : 0.3f);
+        auto* shape = pickup->AddComponent<SphereCollider>();
+        shape->SetRadius(kind == TileOre_ENUM::BigBox ? 0.45f : 0.3f);
+        // The map pickup doubles as the artefact radar's marker on a buried artefact, so it stays
+        // where it is put instead of being pushed out of the rock.
+        if (kind == TileOre_ENUM::Map) {
+            shape->SetIsTrigger(true);
+            return pickup;
+        }
         return Body(pickup, 1.0f);
     });
 }

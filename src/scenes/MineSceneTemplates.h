@@ -12,7 +12,8 @@ class MineManager;
 // effects the mine hands out through the particle spawner, and each brush set's spawner.
 class MineSceneTemplates {
 public:
-    // A loose pickup of one kind: its look, its Ore, and a body that is pushed up and spun when it drops.
+    // A loose pickup of one kind: its look, its Ore, and (all but the map) a body that is pushed up and
+    // spun when it drops.
     static Prefab OrePickup(TileOre_ENUM kind);
     // The mine manager's templates: pickups, charge, bot and effects.
     static void SetUpMineManager(MineManager& manager);

@@ -507,6 +507,11 @@ TEST_F(MineDigging, TheRadarMarksBuriedArtefactsAndTellsTheLooseOnes) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(PickupCounts().size(), 0u) << "markers are no loose pickups";
     EXPECT_EQ(static_cast<int>(Object::FindObjectsOfType<Ore>().size()), 2) << "a map marker on each buried artefact";
+    StepSeconds(0.1f);
+    for (const Ore* marker : Object::FindObjectsOfType<Ore>()) {
+        EXPECT_EQ(marker->type, TileOre_ENUM::Map);
+        EXPECT_EQ(CellOf(marker->gameObject()).row, kRow) << "the marker stays in the rock";
+    }
     ASSERT_TRUE(manager->tempArtifactParticleGameObj);
     EXPECT_EQ(manager->tempArtifactParticleGameObj->transform()->parent(),
               ts().GetTile(kRow, kCol + 3)->gameObject->transform())

@@ -2,6 +2,7 @@
 #include "mine/MineTextFormat.h"
 #include "mine/TileFlags.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/render/Png.h"
 #include "platform/save/SaveStore.h"
 #include "platform/tilemap/Brush.h"
@@ -104,6 +105,13 @@ TEST(MineTextFormatRead, TheTutorialLayoutReads) {
     EXPECT_EQ(stores, 1);
 }
 
+// A folder of this test run's own for the files the tool reads and writes: other checkouts may run the
+// same tests at the same time.
+std::string Scratch() {
+    static const TemporaryFolder folder("lodestar-minegen-test");
+    return folder.path().string() + "/";
+}
+
 // Runs the built tool and returns its standard output and exit status.
 std::pair<std::string, int> RunMinegen(const std::string& arguments) {
     const std::string command = std::string(LODESTAR_BINARY_DIR) + "/lodestar-minegen " + arguments + " 2>/dev/null";
@@ -153,7 +161,7 @@ TEST(MineTextFormatTool, SameSeedSameMineOtherSeedOtherMine) {
 }
 
 TEST(MineTextFormatTool, DrawsThePictureAtEightPixelsACell) {
-    const std::string file = testing::TempDir() + "lodestar-minegen-test.png";
+    const std::string file = Scratch() + "lodestar-minegen-test.png";
     auto [out, status] = RunMinegen("--world 0 --start right --seed 3 --format png --out " + file);
     ASSERT_EQ(status, 0);
     auto layout = RunMinegen("--world 0 --start right --seed 3");
@@ -190,7 +198,7 @@ std::multiset<std::string> ArtefactLines(const std::string& out) {
 }
 
 TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
-    const std::string file = testing::TempDir() + "lodestar-minegen-save.dat";
+    const std::string file = Scratch() + "lodestar-minegen-save.dat";
     std::remove(file.c_str());
     ASSERT_TRUE(SaveStore::SaveFloat(file + "?tag=playerO2Level", 12.5f));
     auto generated = RunMinegen("--world 5 --start right --seed 4 --save " + file);
@@ -204,7 +212,7 @@ TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
     EXPECT_FALSE(ArtefactLines(loaded.first).empty());
 
     // Saving the loaded mine again writes the same map and fog.
-    const std::string again = testing::TempDir() + "lodestar-minegen-again.dat";
+    const std::string again = Scratch() + "lodestar-minegen-again.dat";
     std::remove(again.c_str());
     ASSERT_EQ(RunMinegen("--load " + file + " --world 5 --save " + again).second, 0);
     auto record = [](const std::string& path, const char* tag) {
@@ -233,7 +241,7 @@ std::vector<std::string> SectionLines(const std::string& out, const std::string&
 }
 
 std::string WriteActions(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = Scratch() + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     return path;
 }
@@ -274,7 +282,7 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
                                 "saw " + below + "\n"
                                 "wait 1.5\n";
     const std::string file = WriteActions("lodestar-minegen-actions.txt", actions);
-    const std::string saved = testing::TempDir() + "lodestar-minegen-actions.dat";
+    const std::string saved = Scratch() + "lodestar-minegen-actions.dat";
     std::remove(saved.c_str());
     auto worked = RunMinegen("--world 0 --seed 1 --actions " + file + " --save " + saved);
     ASSERT_EQ(worked.second, 0);
@@ -339,7 +347,7 @@ TEST(MineTextFormatTool, LoadAndSaveRefuseWhatTheyCannotUse) {
     EXPECT_EQ(RunMinegen("--load /nonexistent/SG1L0.dat").second, 2);
     EXPECT_EQ(RunMinegen("--world 0 --start left --seed 1 --save /nonexistent/dir/SG1L0.dat").second, 1);
     // A level file without a map gets a new mine, as in the game.
-    const std::string empty = testing::TempDir() + "lodestar-minegen-empty.dat";
+    const std::string empty = Scratch() + "lodestar-minegen-empty.dat";
     { std::ofstream(empty, std::ios::binary | std::ios::trunc); }
     auto out = RunMinegen("--load " + empty + " --start left");
     EXPECT_EQ(out.second, 0);
