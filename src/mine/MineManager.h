@@ -62,9 +62,8 @@ public:
     bool MapLoaded = false;
     // The display of floating messages near the player.
     Ref<FloatingText> floatingText;
-    // The cell where the player reappears.
+    // The cell where the player reappears, and where the character starts; the respawn pad sets both.
     TileIndex respawnPoint;
-    // Where the character starts.
     Vector3 startPoint;
     // Row of the respawn cell; depth is shown from it.
     int32_t startLevel = 0;

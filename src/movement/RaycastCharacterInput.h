@@ -15,6 +15,8 @@ public:
     virtual void SetX(float value) { x_ = value; }
     virtual float y() const { return y_; }
     virtual void SetY(float value) { y_ = value; }
+    virtual float headLookY() const { return headLookY_; }
+    virtual void SetHeadLookY(float value) { headLookY_ = value; }
     virtual bool jumpButtonHeld() const { return jumpButtonHeld_; }
     virtual void SetJumpButtonHeld(bool value) { jumpButtonHeld_ = value; }
     virtual bool jumpButtonDown() const { return jumpButtonDown_; }
@@ -41,6 +43,7 @@ protected:
 private:
     float x_ = 0.0f;
     float y_ = 0.0f;
+    float headLookY_ = 0.0f;
     bool jumpButtonHeld_ = false;
     bool jumpButtonDown_ = false;
     bool jetpackButtonHeld_ = false;

@@ -8,6 +8,7 @@
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
+#include "scenes/MinerModel.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -91,6 +92,7 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
+    BuildMinerModel(character);
     return character;
 }
 

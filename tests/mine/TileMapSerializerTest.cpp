@@ -474,7 +474,9 @@ TEST_F(MineMapRoad, GenerateSaveLoadGivesBackTheSameFourLayers) {
     for (const Ref<TileSystem>& layer : {mine.tileSystemManager->MineTileSystem, mine.tileSystemManager->SupportTileSystem})
         for (int r = 0; r < layer->RowCount(); ++r)
             for (int c = 0; c < layer->ColumnCount(); ++c)
-                if (const TileData* t = layer->GetTile(r, c)) ASSERT_EQ(t->userFlags, t->brush->userFlags) << r << " " << c;
+                if (const TileData* t = layer->GetTile(r, c)) {
+                    ASSERT_EQ(t->userFlags, t->brush->userFlags) << r << " " << c;
+                }
 }
 
 // A level file whose map cannot be read counts as one without a map: a new mine is generated.
