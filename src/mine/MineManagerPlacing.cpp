@@ -56,6 +56,15 @@ Cell Look(const TileSystem& mine, int row, int column) {
             TileFlags::TileIsItem(f) ? TileFlags::GetTileItemType(f) : -1, TileFlags::TileCanBeMined(f)};
 }
 
+// A cell and the one below it, both on the map (a bridge lies in the cell below, a shaft goes down it).
+bool LookWithBelow(const TileSystem* mine, TileIndex index, Cell& cell, Cell& below) {
+    if (mine == nullptr || !mine->InBounds(index.row, index.column) || !mine->InBounds(index.row + 1, index.column))
+        return false;
+    cell = Look(*mine, index.row, index.column);
+    below = Look(*mine, index.row + 1, index.column);
+    return true;
+}
+
 // The facilities nothing may be built on or through.
 bool IsFacility(const Cell& cell) { return OneOf(cell.item, {kRespawn, kFuelStation, kO2Station, kStore, kRocket}); }
 // A cell a support column or a bridge stands through.
@@ -101,12 +110,8 @@ bool MineManager::PlaceSupportAtIndex(TileIndex index) {
 }
 
 bool MineManager::CanPlaceBridgeAtIndex(TileIndex index) {
-    TileSystem* mine = MineLayer();
-    // The bridge lies in the cell below, which must be on the map too.
-    if (mine == nullptr || !mine->InBounds(index.row, index.column) || !mine->InBounds(index.row + 1, index.column))
-        return false;
-    const Cell cell = Look(*mine, index.row, index.column);
-    const Cell below = Look(*mine, index.row + 1, index.column);
+    Cell cell, below;
+    if (!LookWithBelow(MineLayer(), index, cell, below)) return false;
     const bool cellOpen = cell.empty || cell.type == Type(TileType_ENUM::SkySurface) || IsWalkThroughItem(cell);
     const bool belowOpen = below.empty || IsWalkThroughItem(below) || below.item == kElevator;
     return cellOpen && belowOpen && ItemAt(BridgeLayer(), index.row + 1, index.column) != kBridge;
@@ -123,11 +128,8 @@ bool MineManager::PlaceBridgeAtIndex(TileIndex index) {
 }
 
 bool MineManager::CanPlaceElevatorAtIndex(TileIndex index) {
-    TileSystem* mine = MineLayer();
-    if (mine == nullptr || !mine->InBounds(index.row, index.column) || !mine->InBounds(index.row + 1, index.column))
-        return false;
-    const Cell c = Look(*mine, index.row, index.column);
-    const Cell b = Look(*mine, index.row + 1, index.column);
+    Cell c, b;
+    if (!LookWithBelow(MineLayer(), index, c, b)) return false;
     const int surface = Type(TileType_ENUM::GroundSurface);
     if (OneOf(b.type, {Type(TileType_ENUM::Boundary), Type(TileType_ENUM::MountainEdgeLeft),
                        Type(TileType_ENUM::MountainEdgeRight), Type(TileType_ENUM::SkySurface)}) ||

@@ -22,6 +22,14 @@ constexpr int kLadder = 0, kSupport = 1, kBridge = 2, kElevator = 3, kO2 = 4, kS
 
 int Count(const PlayerInventory& inventory, InventoryItem_Enum item) { return inventory.Row(item).num; }
 
+// A query case: what the cell and the cell below hold (none: empty), and the answer.
+struct CellPair {
+    const char* what;
+    const Brush* cell;
+    const Brush* below;
+    bool can;
+};
+
 TEST_F(MinePlacing, LaddersAndStationsGoOnlyIntoEmptyCells) {
     const struct {
         const char* what;
@@ -104,12 +112,7 @@ TEST_F(MinePlacing, ASupportFillsTheGapAndStopsAtSolidTiles) {
 TEST_F(MinePlacing, BridgeQueryTable) {
     const Brush* store = ItemBrush(TileItem_ENUM::Store);
     const Brush* ground = Mine(TileType_ENUM::Ground0);
-    const struct {
-        const char* what;
-        const Brush* cell;
-        const Brush* below;
-        bool can;
-    } cases[] = {
+    const CellPair cases[] = {
         {"store over an empty cell", store, nullptr, true},
         {"store over an elevator piece", store, ItemBrush(TileItem_ENUM::Elevator), true},
         {"empty over a ladder", nullptr, ItemBrush(TileItem_ENUM::Ladder), true},
@@ -145,12 +148,7 @@ TEST_F(MinePlacing, BridgeQueryTable) {
 TEST_F(MinePlacing, ElevatorQueryTable) {
     const Brush* ground = Mine(TileType_ENUM::Ground0);
     const Brush* piece = ItemBrush(TileItem_ENUM::Elevator);
-    const struct {
-        const char* what;
-        const Brush* cell;
-        const Brush* below;
-        bool can;
-    } cases[] = {
+    const CellPair cases[] = {
         {"empty over ground", nullptr, ground, true},
         {"ground over ground", ground, ground, true},
         {"fixed stone over ground", Mine(TileType_ENUM::StoneNoFall), ground, true},
