@@ -1,5 +1,6 @@
 #include "player/PlayerManager.h"
 
+#include "game/SaveKeys.h"
 #include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
 
@@ -83,6 +84,11 @@ Vector3 PlayerManager::GetPlayerTileIndexWorldPosition() const {
 
 Vector3 PlayerManager::GetPlayerWorldPos() const {
     return characterGO ? characterGO->transform()->position() : Vector3::zero();
+}
+
+void PlayerManager::SetCharacterSkin(CharacterSkin_ENUM skin) {
+    currentSkin = skin;
+    SaveKeys::skin.Save(skin);
 }
 
 }  // namespace lodestar

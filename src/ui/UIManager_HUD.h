@@ -22,6 +22,8 @@ public:
     bool mapBtnVisiblePrev = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
+    // Whether the shop button was shown when the controls were hidden.
+    bool storeButtonActivePrev = false;
 
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();

@@ -18,6 +18,8 @@ public:
 
     // Around modal windows and map mode: a bar the player had put away stays away afterwards.
     void HideInventoryFromShop();
+    // Every label from the inventory as it is now; the bar here has none yet.
+    void UpdateUI() {}
     void ShowInventoryFromShop();
 
 private:
