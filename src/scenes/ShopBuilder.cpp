@@ -53,19 +53,38 @@ RectTransform* Corner(RectTransform* rect) {
     return rect;
 }
 
+// A picture placed by its centre from the parent's top-left corner.
+Image* Icon(Transform* parent, Vector2 centre, float size, const std::string& art, const std::string& name = "Icon") {
+    Image* image = Picture(name, parent, Vector2(0, 1), centre, Vector2(size, size), art);
+    image->GetComponent<RectTransform>()->pivot = Vector2(0.5f, 0.5f);
+    return image;
+}
+
 Text* SmallLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize,
                  const std::string& key = "", TextAnchor alignment = TextAnchor::MiddleLeft) {
     Text* text = Label(name, parent, Vector2(0, 1), position, size, fontSize, key, alignment);
     Corner(text->rectTransform());
     text->outline = 1.0f;
+    text->shrinkToFit = true;
     return text;
+}
+
+// A button's caption on one line, drawn smaller where a translation runs long.
+Text* Caption(Button* button, float fontSize) {
+    Text* caption = button->transform()->Find("Label")->GetComponent<Text>();
+    caption->fontSize = fontSize;
+    caption->wrap = false;
+    caption->shrinkToFit = true;
+    // Inside the button's rim.
+    caption->rectTransform()->sizeDelta = Vector2(-8, -6);
+    return caption;
 }
 
 Button* CardButton(const std::string& name, Transform* card, Vector2 position, Vector2 size, const std::string& key,
                    float fontSize = 16.0f) {
     Button* button = WideButton(name, card, Vector2(0, 0), position, size, key);
     RectOf(button)->pivot = Vector2(0, 0);
-    button->transform()->Find("Label")->GetComponent<Text>()->fontSize = fontSize;
+    Caption(button, fontSize);
     return button;
 }
 
@@ -129,23 +148,22 @@ void BuildItemsPage(Shop& shop, Transform* window) {
         const int index = static_cast<int>(i);
         const Vector2 at((index % kColumns) * (card.x + 8), -(index / kColumns) * (card.y + 8));
         Transform* t = Card(std::string(row.name), page, at, card);
-        Picture("Icon", t, Vector2(0, 1), Vector2(30, -30), Vector2(40, 40), "icon/" + ArtName(ItemName(row.item)));
-        Text* name = SmallLabel("Name", t, Vector2(56, -8), Vector2(128, 44), 14.0f, "Store/" + ItemName(row.item));
-        name->wrap = true;
-        Text* price = SmallLabel("Price", t, Vector2(10, -54), Vector2(172, 22), 17.0f);
+        Icon(t, Vector2(30, -28), 40, "icon/" + ArtName(ItemName(row.item)));
+        SmallLabel("Name", t, Vector2(56, -6), Vector2(128, 42), 14.0f, "Store/" + ItemName(row.item));
+        Text* price = SmallLabel("Price", t, Vector2(10, -50), Vector2(172, 20), 16.0f);
         price->color = kGold;
         shop.itemPriceTexts[i] = price;
-        shop.itemOwnedTexts[i] = SmallLabel("Owned", t, Vector2(10, -76), Vector2(172, 20), 14.0f);
+        shop.itemOwnedTexts[i] = SmallLabel("Owned", t, Vector2(10, -70), Vector2(172, 18), 13.0f);
         shop.itemOwnedTexts[i]->color = kPale;
-        CardButton("BuyButton", t, Vector2(8, 8), Vector2(74, 32), "Shop/BUY")
+        CardButton("BuyButton", t, Vector2(6, 7), Vector2(74, 30), "Shop/BUY", 15.0f)
             ->onClick.Subscribe(shop, [&shop, index] { shop.BuyItem(index); });
         if (row.sellButton >= 0) {
-            Button* sell = CardButton("SellButton", t, Vector2(88, 8), Vector2(62, 32), "Shop/SELL", 14.0f);
+            Button* sell = CardButton("SellButton", t, Vector2(83, 7), Vector2(70, 30), "Shop/SELL", 14.0f);
             sell->onClick.Subscribe(shop, [&shop, index] { shop.SellItem(index); });
             shop.sellButtons[row.sellButton] = Inactive(sell->gameObject());
         }
         const PriceSheet::ShopItem_Enum info = row.info;
-        InfoButton(t, 32)->onClick.Subscribe(shop, [&shop, info] { shop.ShowShopInfo(info); });
+        InfoButton(t, 30)->onClick.Subscribe(shop, [&shop, info] { shop.ShowShopInfo(info); });
     }
 }
 
@@ -180,7 +198,7 @@ void BuildUpgradesPage(Shop& shop, Transform* window) {
         const auto track = static_cast<Shop::UpgradeTrack>(i);
         const TrackLook look = LookOf(track);
         Transform* t = Card(std::string(row.name), page, Vector2((i % 3) * (card.x + 8), -(i / 3) * (card.y + 8)), card);
-        Picture("Icon", t, Vector2(0, 1), Vector2(40, -40), Vector2(52, 52), look.icon);
+        Icon(t, Vector2(42, -42), 52, look.icon);
         SmallLabel("Name", t, Vector2(78, -12), Vector2(296, 30), 19.0f, look.key);
         Text* price = SmallLabel("Price", t, Vector2(78, -44), Vector2(296, 26), 18.0f);
         price->color = kGold;
@@ -223,9 +241,8 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
         Transform* t = nullptr;
         if (!row.skin) {
             t = Card(std::string(row.name), page, Vector2(features++ * (feature.x + 8), 0), feature);
-            Picture("Icon", t, Vector2(0, 1), Vector2(44, -44), Vector2(60, 60), "icon/" + ArtName(ItemName(*row.item)));
-            Text* name = SmallLabel("Name", t, Vector2(84, -12), Vector2(196, 64), 18.0f, "Store/" + ItemName(*row.item));
-            name->wrap = true;
+            Icon(t, Vector2(46, -46), 60, "icon/" + ArtName(ItemName(*row.item)));
+            SmallLabel("Name", t, Vector2(88, -14), Vector2(192, 64), 18.0f, "Store/" + ItemName(*row.item));
             CardButton("BuyButton", t, Vector2(12, 12), Vector2(170, 46), "Shop/GET", 18.0f)
                 ->onClick.Subscribe(shop, [&shop, index] { shop.BuySpecial(index); });
         } else {
@@ -233,10 +250,9 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
             const std::string key = row.item ? "Store/" + ItemName(*row.item)
                                              : (*row.skin == CharacterSkin_ENUM::Default ? "Store/DEFAULT SKIN"
                                                                                           : "Store/DEFAULT FEMALE SKIN");
-            Text* name = SmallLabel("Name", t, Vector2(6, -8), Vector2(149, 44), 15.0f, key, TextAnchor::MiddleCenter);
-            name->wrap = true;
+            SmallLabel("Name", t, Vector2(6, -8), Vector2(149, 44), 15.0f, key, TextAnchor::MiddleCenter);
             const std::string& art = ArtLibrary::Skins()[static_cast<size_t>(*row.skin)];
-            Picture("Miner", t, Vector2(0.5f, 1), Vector2(0, -150), Vector2(128, 128), "miner/" + art + "/front");
+            Icon(t, Vector2(skin.x * 0.5f, -140), 128, "miner/" + art + "/front", "Miner");
             CardButton("BuyButton", t, Vector2(10, 12), Vector2(row.info ? 100 : 141, 44), "Shop/WEAR", 17.0f)
                 ->onClick.Subscribe(shop, [&shop, index] { shop.BuySpecial(index); });
         }
@@ -260,6 +276,7 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
 Button* TabButton(const std::string& name, Transform* window, float x, const std::string& key) {
     Button* tab = WideButton(name, window, Vector2(0, 1), Vector2(x, -76), Vector2(220, 50), key);
     Corner(RectOf(tab));
+    Caption(tab, 22.0f);
     tab->disabledColor = kSelectedTab;
     return tab;
 }
@@ -277,17 +294,17 @@ void BuildShopWindow(Shop& shop, Transform* canvas) {
     shop.specialTabButton->onClick.Subscribe(shop, [&shop] { shop.ClickSpecialTab(); });
 
     // Cash, free credits and the close button along the top right.
-    Image* money = Panel("Money", window, Vector2(1, 1), Vector2(-430, -20), Vector2(210, 50));
+    Image* money = Panel("Money", window, Vector2(1, 1), Vector2(-470, -20), Vector2(200, 50));
     money->rectTransform()->pivot = Vector2(0, 1);
     money->raycastTarget = false;
-    Picture("Icon", money->transform(), Vector2(0, 0.5f), Vector2(28, 0), Vector2(32, 32), "hud/cash");
+    Picture("Icon", money->transform(), Vector2(0, 0.5f), Vector2(12, 0), Vector2(32, 32), "hud/cash");
     shop.shopMoneyText = Label("MoneyText", money->transform(), Vector2(0, 0.5f), Vector2(52, 0), Vector2(150, 40), 24.0f,
                                "", TextAnchor::MiddleLeft);
     shop.shopMoneyText->rectTransform()->pivot = Vector2(0, 0.5f);
-    Button* free = WideButton("FreeCreditsButton", window, Vector2(1, 1), Vector2(-210, -20), Vector2(130, 50),
+    Button* free = WideButton("FreeCreditsButton", window, Vector2(1, 1), Vector2(-260, -20), Vector2(170, 50),
                               "Shop/FREE CREDITS");
     RectOf(free)->pivot = Vector2(0, 1);
-    free->transform()->Find("Label")->GetComponent<Text>()->fontSize = 15.0f;
+    Caption(free, 16.0f);
     free->onClick.Subscribe(shop, [&shop] { shop.OnClick_FreeCredits(); });
     shop.freeCreditsButton = Inactive(free->gameObject());
     Button* close = WideButton("CloseButton", window, Vector2(1, 1), Vector2(-20, -20), Vector2(60, 50), "");
@@ -307,10 +324,13 @@ void BuildOffer(Shop& shop, Transform* canvas, const std::string& name, const st
     Transform* panel = Window(name, canvas, Vector2(600, 280), true, shown);
     Picture("Icon", panel, Vector2(0.5f, 1), Vector2(0, -46), Vector2(48, 48), icon);
     Label("Text", panel, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(540, 90), 24.0f, key);
-    WideButton("OKButton", panel, Vector2(0.5f, 0), Vector2(-110, 48), Vector2(180, 56), "Shop/OK")
-        ->onClick.Subscribe(shop, [&shop, ok] { (shop.*ok)(); });
-    WideButton("CancelButton", panel, Vector2(0.5f, 0), Vector2(110, 48), Vector2(180, 56), "Shop/CANCEL")
-        ->onClick.Subscribe(shop, [&shop, cancel] { (shop.*cancel)(); });
+    Button* okButton = WideButton("OKButton", panel, Vector2(0.5f, 0), Vector2(-110, 48), Vector2(180, 56), "Shop/OK");
+    Caption(okButton, 22.0f);
+    okButton->onClick.Subscribe(shop, [&shop, ok] { (shop.*ok)(); });
+    Button* cancelButton = WideButton("CancelButton", panel, Vector2(0.5f, 0), Vector2(110, 48), Vector2(180, 56),
+                                      "Shop/CANCEL");
+    Caption(cancelButton, 22.0f);
+    cancelButton->onClick.Subscribe(shop, [&shop, cancel] { (shop.*cancel)(); });
 }
 
 // ---- Statistics window -----------------------------------------------------------------------------
@@ -379,31 +399,36 @@ struct StatColumn {
 };
 
 void BuildStatsWindow(UIManager_Stats& stats, Transform* canvas) {
-    // Not modal: the game and its controls go on around it, so it leaves the display's edges free.
-    Image* window = Panel("StatsWindow", canvas, Vector2(0.5f, 0.5f), Vector2(0, 8), Vector2(840, 500));
+    // Not modal: the game and its controls go on around it, so it keeps clear of the display's
+    // read-outs and context buttons (left and top) and its action buttons (right).
+    Image* window = Panel("StatsWindow", canvas, Vector2(0.5f, 0.5f), Vector2(-22, 6), Vector2(764, 470));
     stats.statsWindow = Inactive(window->gameObject());
     Transform* t = window->transform();
-    Text* title = SmallLabel("Title", t, Vector2(24, -10), Vector2(400, 44), 28.0f, "Stats/TITLE");
+    Text* title = SmallLabel("Title", t, Vector2(24, -8), Vector2(400, 40), 26.0f, "Stats/TITLE");
     title->color = kGold;
-    Button* close = WideButton("CloseButton", t, Vector2(1, 1), Vector2(-14, -12), Vector2(56, 44), "");
+    Button* close = WideButton("CloseButton", t, Vector2(1, 1), Vector2(-12, -10), Vector2(54, 42), "");
     RectOf(close)->pivot = Vector2(1, 1);
     close->transform()->Find("Label")->GetComponent<Text>()->text = "X";
     close->onClick.Subscribe(stats, [&stats] { stats.HideStatsWindow(); });
 
-    constexpr float kRow = 23.0f, kColumnWidth = 264.0f, kTop = -62.0f;
+    constexpr float kRow = 22.0f, kColumnWidth = 240.0f, kColumnStep = 248.0f, kTop = -56.0f;
     auto row = [&](int column, int line, int index) {
-        const float x = 18 + column * (kColumnWidth + 10), y = kTop - line * kRow;
+        const float x = 14 + column * kColumnStep, y = kTop - line * kRow;
         const StatLook& look = kStatLooks[index];
         RectTransform* r = Corner(Widget(std::string(UIManager_Stats::kLabels[index].name), t, Vector2(0, 1),
                                          Vector2(x, y), Vector2(kColumnWidth, kRow)));
-        Picture("Icon", r->transform(), Vector2(0, 0.5f), Vector2(10, 0), Vector2(18, 18), look.icon);
-        SmallLabel("Caption", r->transform(), Vector2(24, 0), Vector2(150, kRow), 13.0f, look.key)->color = kPale;
-        Text* value = SmallLabel("Value", r->transform(), Vector2(150, 0),
-                                 Vector2(kColumnWidth - 150, kRow), 15.0f, "", TextAnchor::MiddleRight);
+        Picture("Icon", r->transform(), Vector2(0, 0.5f), Vector2(2, 0), Vector2(18, 18), look.icon);
+        Text* caption = SmallLabel("Caption", r->transform(), Vector2(24, 0), Vector2(124, kRow), 12.0f, look.key);
+        caption->color = kPale;
+        caption->wrap = false;
+        // Right-aligned on one line: a long value runs left over the caption's free end.
+        Text* value = SmallLabel("Value", r->transform(), Vector2(120, 0), Vector2(kColumnWidth - 120, kRow), 13.0f, "",
+                                 TextAnchor::MiddleRight);
+        value->wrap = false;
         stats.labels[index] = value;
     };
     auto heading = [&](int column, int line, const char* key) {
-        SmallLabel(std::string("Heading") + key, t, Vector2(18 + column * (kColumnWidth + 10), kTop - line * kRow),
+        SmallLabel(std::string("Heading") + key, t, Vector2(14 + column * kColumnStep, kTop - line * kRow),
                    Vector2(kColumnWidth, kRow), 15.0f, key)
             ->color = kGold;
     };
@@ -438,8 +463,8 @@ ShopScreens BuildShopScreens(UIManager_Shop& shop, Transform* hudCanvas) {
     auto* stats = root->gameObject()->AddComponent<UIManager_Stats>();
     BuildStatsWindow(*stats, screens);
     if (hudCanvas != nullptr) {
-        Button* open = WideButton("StatsButton", hudCanvas, Vector2(0, 1), Vector2(12, -212), Vector2(120, 40), "Game/STATS");
-        RectOf(open)->pivot = Vector2(0, 1);
+        Button* open = WideButton("StatsButton", hudCanvas, Vector2(0, 1), Vector2(12, -212), Vector2(160, 40), "Game/STATS");
+        Caption(open, 18.0f);
         open->onClick.Subscribe(*stats, [stats] { stats->ShowStatsWindow(); });
     }
     return {&shop, stats};

@@ -1,0 +1,136 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerBackpack.h"
+#include "player/PlayerFlashlight.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
+#include "player/PlayerPrecision.h"
+#include "player/PlayerStrength.h"
+#include "player/PlayerUpgrades.h"
+#include "scenes/FrontEndWidgets.h"
+#include "scenes/HudWidgets.h"
+#include "scenes/ShopBuilder.h"
+#include "scenes/ShopPreviewDirector.h"
+#include "ui/UIManager_HUD.h"
+#include "ui/UIManager_Inventory.h"
+#include "ui/UIManager_PopUp.h"
+#include "ui/UIManager_Shop.h"
+
+namespace lodestar {
+
+namespace {
+
+using E = InventoryItem_Enum;
+
+// A miner some hours into Meteor: cash for a few buys, a stocked inventory, some upgrades and a
+// lifetime record worth reading.
+void BuildPlayer() {
+    GameObject* hub = GameObject::Create("PlayerManager");
+    auto* player = hub->AddComponent<PlayerManager>();
+    PlayerInventory* inventory = player->inventory = hub->AddComponent<PlayerInventory>();
+    player->upgrades = hub->AddComponent<PlayerUpgrades>();
+    PlayerBackpack* backpack = player->backpack = hub->AddComponent<PlayerBackpack>();
+    PlayerO2Tank* o2 = player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+    player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+    player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    player->precision = hub->AddComponent<PlayerPrecision>();
+    player->strength = hub->AddComponent<PlayerStrength>();
+    inventory->cash = 5000;
+    inventory->Row(E::Dynamite).num = 3;
+    inventory->Row(E::O2Refill).num = 2;
+    inventory->Row(E::Saw).num = 7;
+    inventory->Row(E::JetPack).num = 1;
+    inventory->Row(E::Jump).num = 1;
+    inventory->Row(E::CreditDoubler).num = 1;
+    inventory->Row(E::PirateSkin).num = 1;
+    backpack->currBackpackLevel = BackpackLevel_ENUM::Level4;
+    o2->currO2TankLevel = O2TankLevel_ENUM::Level3;
+
+    PlayerStatistics& s = player->playerStats;
+    s.cloneCount = 4;
+    s.totalCashEarned = 18750;
+    s.totalCashSpent = 13850;
+    s.maxRagdollDistance = 23.47f;
+    s.totalFallDeaths = 1;
+    s.totalStoneDeaths = 2;
+    s.totalO2Deaths = 1;
+    s.totalTilesMined = 1342;
+    s.deepestLevelMined = 61;
+    s.ironMined = 212;
+    s.leadMined = 148;
+    s.nickelMined = 97;
+    s.cobaltMined = 55;
+    s.copperMined = 63;
+    s.silverMined = 21;
+    s.goldMined = 9;
+    s.platinumMined = 3;
+    s.amethystMined = 6;
+    s.rubyMined = 2;
+    s.bonesMined = 5;
+    s.fossilMined = 1;
+    s.artifactMined = 2;
+    s.mapMined = 1;
+    s.boxMined = 4;
+    s.ladderUsed = 38;
+    s.supportUsed = 12;
+    s.bridgeUsed = 4;
+    s.dynamiteUsed = 2;
+    s.o2RefillUsed = 1;
+}
+
+// What the shop needs of the level's display: its canvas with the shop button, the inventory bar
+// and the pop-ups' info and credit windows.
+Transform* BuildDisplay(UIManager_Shop*& shop) {
+    using namespace HudWidgets;
+    RectTransform* root = RectTransform::Create("HUDCanvas", nullptr);
+    root->gameObject()->AddComponent<Canvas>()->sortingOrder = 10;
+    root->gameObject()->AddComponent<UIManager_HUD>();
+    auto* bar = root->gameObject()->AddComponent<UIManager_Inventory>();
+    shop = root->gameObject()->AddComponent<UIManager_Shop>();
+    Image* inventory = Panel("InventoryBkg", root->transform(), Vector2(0.5f, 0), Vector2(0, 121), Vector2(638, 118));
+    inventory->GetComponent<RectTransform>()->pivot = Vector2(0.5f, 1);
+    bar->inventoryBkg = inventory->GetComponent<RectTransform>();
+    Button* store = IconButton("ShopButton", root->transform(), Vector2(0.5f, 1), Vector2(-100, -52), 68, "hud/shop",
+                               "Game/SHOP");
+    store->gameObject()->SetActive(false);
+    shop->shopButton = store->gameObject();
+
+    RectTransform* windows = RectTransform::Create("WindowCanvas", nullptr);
+    windows->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
+    auto* popUp = windows->gameObject()->AddComponent<UIManager_PopUp>();
+    Image* info = Panel("InfoPopUpWindow", windows->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(620, 280));
+    popUp->infoText = Label("Text", info->transform(), Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(560, 170), 22.0f);
+    WideButton("CloseButton", info->transform(), Vector2(0.5f, 0), Vector2(0, 44), Vector2(200, 52), "Shop/OK")
+        ->onClick.Subscribe(*popUp, [popUp] { popUp->HideInfoPopUp(); });
+    info->gameObject()->SetActive(false);
+    popUp->infoPopUpWindow = info->gameObject();
+    Image* credits = Panel("CreditsPopUpWindow", windows->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(520, 220));
+    credits->gameObject()->SetActive(false);
+    popUp->creditsPopUpWindow = credits->gameObject();
+    return root->transform();
+}
+
+void BuildShopPreview(Scene&) {
+    FrontEndWidgets::Backdrop("meteor");
+    FrontEndWidgets::WorldSprite("Store", "item/store", Vector3(-3.0f, FrontEndWidgets::kSurfaceY + 1.5f, -0.1f), 3.0f);
+    FrontEndWidgets::Miner(-2.0f);
+    BuildPlayer();
+    UIManager_Shop* shop = nullptr;
+    Transform* hud = BuildDisplay(shop);
+    BuildShopScreens(*shop, hud);
+    GameObject::Create("ShopPreview")->AddComponent<ShopPreviewDirector>();
+}
+
+const bool registered = (SceneManager::RegisterScene("ShopPreview", BuildShopPreview), true);
+
+}  // namespace
+
+}  // namespace lodestar
