@@ -90,7 +90,7 @@ Button* CardButton(const std::string& name, Transform* card, Vector2 position, V
 
 // A round "?" at a card's bottom-right corner.
 Button* InfoButton(Transform* card, float size) {
-    RectTransform* rect = Widget("InfoButton", card, Vector2(1, 0), Vector2(-8, 8), Vector2(size, size));
+    RectTransform* rect = Widget("InfoButton", card, Vector2(1, 0), Vector2(-6, 7), Vector2(size, size));
     rect->pivot = Vector2(1, 0);
     rect->gameObject()->AddComponent<Image>()->sprite = ArtLibrary::Find("hud/button");
     Button* button = rect->gameObject()->AddComponent<Button>();
@@ -163,7 +163,7 @@ void BuildItemsPage(Shop& shop, Transform* window) {
             shop.sellButtons[row.sellButton] = Inactive(sell->gameObject());
         }
         const PriceSheet::ShopItem_Enum info = row.info;
-        InfoButton(t, 30)->onClick.Subscribe(shop, [&shop, info] { shop.ShowShopInfo(info); });
+        InfoButton(t, 28)->onClick.Subscribe(shop, [&shop, info] { shop.ShowShopInfo(info); });
     }
 }
 
@@ -253,7 +253,7 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
             SmallLabel("Name", t, Vector2(6, -8), Vector2(149, 44), 15.0f, key, TextAnchor::MiddleCenter);
             const std::string& art = ArtLibrary::Skins()[static_cast<size_t>(*row.skin)];
             Icon(t, Vector2(skin.x * 0.5f, -140), 128, "miner/" + art + "/front", "Miner");
-            CardButton("BuyButton", t, Vector2(10, 12), Vector2(row.info ? 100 : 141, 44), "Shop/WEAR", 17.0f)
+            CardButton("BuyButton", t, Vector2(8, 12), Vector2(row.info ? 96 : 145, 44), "Shop/WEAR", 17.0f)
                 ->onClick.Subscribe(shop, [&shop, index] { shop.BuySpecial(index); });
         }
         if (row.item) {

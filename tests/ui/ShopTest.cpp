@@ -553,5 +553,62 @@ TEST_F(ShopScreen, TheEnableStepFillsEveryLabel) {
     EXPECT_FALSE(Shown(shop->shopButton)) << "hidden at start";
 }
 
+// ---- Layout at other window sizes ------------------------------------------------------------------
+
+struct ScreenSize {
+    int width, height;
+};
+
+class ShopLayout : public ShopWorld, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    ShopLayout() : ShopWorld(std::nullopt, GetParam().width, GetParam().height) {}
+
+    // Every button showing under a window: whole on screen and clear of the others.
+    void ExpectButtonsOnScreenApart(const std::string& window, const std::string& what) {
+        const Rect screen(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (Button* button : EventSystem::FindWidget(window)->GetComponentsInChildren<Button>()) {
+            if (!button->gameObject()->activeInHierarchy()) continue;
+            const Rect r = button->GetComponent<RectTransform>()->screenRect();
+            const std::string name = button->transform()->parent()->gameObject()->name + "/" + button->gameObject()->name;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= screen.width + 0.5f && r.yMax() <= screen.height + 0.5f)
+                << what << ": " << name << " off the screen";
+            for (const auto& [other, o] : buttons)
+                EXPECT_FALSE(r.x < o.xMax() - 0.5f && o.x < r.xMax() - 0.5f && r.y < o.yMax() - 0.5f && o.y < r.yMax() - 0.5f)
+                    << what << ": " << name << " over " << other;
+            buttons.emplace_back(name, r);
+        }
+        EXPECT_GT(buttons.size(), 8u) << what;
+    }
+};
+
+TEST_P(ShopLayout, EveryButtonIsWholeOnScreenAndApart) {
+    inventory->cash = 1000000;
+    for (InventoryItem& row : inventory->inventory) row.num = 0;
+    for (E item : {E::Ladder, E::Support, E::Bridge, E::Elevator, E::Dynamite, E::ExplosiveTip, E::ProspectorBot,
+                   E::Teleporter, E::Parachute, E::O2Refill, E::FuelRefill, E::HelmetSpike, E::O2Station,
+                   E::FuelStation, E::Store, E::EnergyDrink, E::ArtifactRadar})
+        inventory->Row(item).num = 5;
+    inventory->Row(E::Saw).num = 10;
+    Start();
+    shop->ShowShopMenu();
+    ExpectButtonsOnScreenApart("ShopWindow", "items");
+    ASSERT_TRUE(Press("ShopWindow/UpgradesTabButton"));
+    ExpectButtonsOnScreenApart("ShopWindow", "upgrades");
+    ASSERT_TRUE(Press("ShopWindow/SpecialTabButton"));
+    ExpectButtonsOnScreenApart("ShopWindow", "special");
+    shop->HideShopMenu();
+    stats->ShowStatsWindow();
+    const Rect window = stats->statsWindow->GetComponent<RectTransform>()->screenRect();
+    EXPECT_TRUE(window.x >= 0 && window.y >= 0 && window.xMax() <= GetParam().width && window.yMax() <= GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLayout,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}, ScreenSize{1024, 768},
+                                           ScreenSize{800, 600}, ScreenSize{2560, 1080}, ScreenSize{720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 }  // namespace
 }  // namespace lodestar
