@@ -1,4 +1,8 @@
+#include "game/LevelManager.h"
+#include "mine/DroppedBackpack.h"
+#include "mine/FOWRevealer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -40,7 +44,14 @@ void BuildPlayer() {
     PlayerBackpack* backpack = player->backpack = hub->AddComponent<PlayerBackpack>();
     PlayerO2Tank* o2 = player->o2Tank = hub->AddComponent<PlayerO2Tank>();
     player->fuelTank = hub->AddComponent<PlayerFuelTank>();
-    player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    PlayerFlashlight* flashlight = player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    // The miner's own parts, which the gear expects to find.
+    flashlight->flashlight = GameObject::Create("Flashlight")->AddComponent<FOWRevealer>();
+    backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
+        GameObject* bag = GameObject::Create("DroppedBackpack");
+        bag->AddComponent<DroppedBackpack>();
+        return bag;
+    });
     player->precision = hub->AddComponent<PlayerPrecision>();
     player->strength = hub->AddComponent<PlayerStrength>();
     inventory->cash = 5000;
@@ -119,6 +130,10 @@ Transform* BuildDisplay(UIManager_Shop*& shop) {
 }
 
 void BuildShopPreview(Scene&) {
+    // Slot 1 of Meteor: what the shop saves goes there (in the run's data folder).
+    auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    levels->saveSlot = 1;
+    levels->currentLevel = Meteor;
     FrontEndWidgets::Backdrop("meteor");
     FrontEndWidgets::WorldSprite("Store", "item/store", Vector3(-3.0f, FrontEndWidgets::kSurfaceY + 1.5f, -0.1f), 3.0f);
     FrontEndWidgets::Miner(-2.0f);
