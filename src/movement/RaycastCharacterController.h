@@ -35,7 +35,9 @@ class DirectionChecker;
 class GameObject;
 class Ladder;
 class Platform;
+class PlayerManager;
 class Transform;
+class UIManager_HUD;
 struct RaycastHit;
 
 // Moves the character without a physics body: each frame, after every update, short rays (probes) fixed
@@ -168,6 +170,10 @@ private:
     };
 
     static int LayerBit(int32_t layer);
+    static Platform* PlatformOf(const RaycastHit& hit);
+    // The scene's player hub and display: charged and told whichever controller runs the step.
+    static PlayerManager* Player();
+    static UIManager_HUD* Hud();
     int BackgroundMask() const { return LayerBit(backgroundLayer); }
     int PassMask() const { return LayerBit(passThroughLayer) | LayerBit(ladderPassThroughLayer); }
     bool IsHighestSideCollider(size_t index) const;
