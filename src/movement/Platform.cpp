@@ -15,6 +15,15 @@ void Platform::Update() {
     DoUpdate();
 }
 
+void Platform::OnDestroy() { ReleaseRiders(transform()); }
+
+void Platform::ReleaseRiders(Transform* holder) {
+    if (holder == nullptr) return;
+    for (int i = holder->childCount() - 1; i >= 0; --i)
+        if (auto* rider = holder->GetChild(i)->gameObject()->GetComponent<RaycastCharacterController>())
+            rider->Unparent();
+}
+
 void Platform::Move() {
     // A resting platform does not touch its transform, so the physics world has nothing to refresh.
     if (velocity_.x == 0.0f && velocity_.y == 0.0f && velocity_.z == 0.0f) return;

@@ -38,6 +38,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A destroyed platform lets go of its rider, which stays where it is.
+    void OnDestroy() override;
 
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v) { velocity_ = v; }
@@ -45,6 +47,10 @@ public:
 
     // Marks the elevator car: standing on it shows the elevator buttons.
     bool isElevator = false;
+
+protected:
+    // Unparents every character whose transform hangs directly under holder.
+    static void ReleaseRiders(Transform* holder);
 
 private:
     Vector3 velocity_;

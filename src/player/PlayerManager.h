@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/core/Singleton.h"
+#include "platform/audio/SoundHandle.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Vector3.h"
 #include "platform/tilemap/TileIndex.h"
 #include "player/PlayerStatistics.h"
@@ -10,6 +12,7 @@ namespace lodestar {
 
 class GameObject;
 class PlayerFuelTank;
+class PlayerInventory;
 class PlayerO2Tank;
 class RaycastCharacterController;
 
@@ -19,6 +22,7 @@ public:
     // Starts after the heads-up display, before the tanks.
     static constexpr int kExecutionOrder = 10;
 
+    Ref<PlayerInventory> inventory;
     Ref<PlayerO2Tank> o2Tank;
     Ref<PlayerFuelTank> fuelTank;
     Ref<RaycastCharacterController> controller;
@@ -34,6 +38,14 @@ public:
     Ref<GameObject> mineLaserRightGO;
 
     PlayerStatistics playerStats;
+
+    // The mining laser: shot speeds, the shot templates (each with a physics body), the charge.
+    float bulletSpeed = 5.0f;
+    float bulletChargedSpeed = 20.0f;
+    Prefab normalBulletPrefab;
+    Prefab largeBulletPrefab;
+    bool laserCharging = false;
+    SoundHandle laserChargeSound;
     // The last hand tool was the pickaxe (else the laser).
     bool pickaxeActiveprev = true;
 
@@ -45,6 +57,18 @@ public:
     void DisableMiningLasers();
     // Back to the hand tool used last.
     void EnablePreviousTool();
+
+    // The laser's shots and charge cues, timed by the touch controls. Each does nothing for a dead
+    // player or a character facing neither way; the charge also needs MiningLaserCharge.
+    void FireBullet();
+    // percentCharged 0..1 scales the shot and its speed.
+    void FireChargedBullet(float percentCharged);
+    // True when a charge began now.
+    bool ChargeBulletStart();
+    void ChargeBulletFullyCharged();
+    void ChargeBulletStop();
+    // The shown laser's position, else the hub's.
+    Vector3 GetMiningLaserPosition() const;
 
     // The player's cell everywhere: the mine cell closest to the character raised by 0.2.
     TileIndex GetPlayerTileIndex() const;

@@ -1,6 +1,7 @@
 #include "ui/UIManager_HUD.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/save/SaveStore.h"
 
 namespace lodestar {
 
@@ -22,6 +23,14 @@ void UIManager_HUD::HideElevatorButton() {
     if (UIHidden) return;
     Show(ElevatorUpButton, false);
     Show(ElevatorDownButton, false);
+}
+
+void UIManager_HUD::SetJetpackImage(bool active) { Show(JetpackOn, active); }
+
+void UIManager_HUD::ToggleAutoMine() {
+    tapAutoMine = !tapAutoMine;
+    SaveStore::SaveBool("global.dat?tag=tapControlsAutoMine", tapAutoMine);
+    Show(AutoMineX, tapAutoMine);
 }
 
 }  // namespace lodestar

@@ -15,12 +15,22 @@ public:
 
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
+    // The auto-mine mark of the tap scheme and the latched-jetpack indicator.
+    Ref<GameObject> AutoMineX;
+    Ref<GameObject> JetpackOn;
+    // The tap scheme is in use (false: the joystick); in it the character mines while it moves when
+    // tapAutoMine is on.
+    bool tapControls = false;
+    bool tapAutoMine = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
 
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();
     void HideElevatorButton();
+    void SetJetpackImage(bool active);
+    // Flips auto-mine and keeps the choice for the device.
+    void ToggleAutoMine();
 };
 
 }  // namespace lodestar

@@ -1,0 +1,36 @@
+#include "movement/FallingPlatform.h"
+
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace lodestar {
+
+void FallingPlatform::DoAction(const RaycastCollider& collider, RaycastCharacterController&) {
+    if (collider.direction != RC_Direction::DOWN || fallStarted) return;
+    fallStarted = true;
+    StartCoroutine(Fall());
+}
+
+Routine FallingPlatform::Fall() {
+    co_await WaitForSeconds(fallDelay);
+    if (auto* body = GetComponent<Rigidbody>()) {
+        body->SetIsKinematic(false);
+        body->SetUseGravity(true);
+    }
+}
+
+Transform* FallingPlatform::ParentOnStand(RaycastCharacterController& character) {
+    auto* body = GetComponent<Rigidbody>();
+    float fall = body != nullptr ? body->velocity().y : 0.0f;
+    if (fall > velocityForFall) return myTransform();
+    // Too fast to ride: the character is thrown off with the platform's speed.
+    Transform* rider = character.transform();
+    if (rider->parent() != nullptr) {
+        character.SetVelocity(Vector2(character.Velocity().x, fall));
+        rider->SetParent(nullptr);
+    }
+    return nullptr;
+}
+
+}  // namespace lodestar

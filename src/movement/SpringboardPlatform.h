@@ -1,0 +1,16 @@
+#pragma once
+
+#include "movement/Platform.h"
+
+namespace lodestar {
+
+// Throws a character that lands on it straight up.
+class SpringboardPlatform : public Platform {
+public:
+    // The vertical velocity it gives.
+    float springForce = 20.0f;
+
+    void DoAction(const RaycastCollider& collider, RaycastCharacterController& character) override;
+};
+
+}  // namespace lodestar
