@@ -25,10 +25,9 @@ Transform* FallingPlatform::ParentOnStand(RaycastCharacterController& character)
     float fall = body != nullptr ? body->velocity().y : 0.0f;
     if (fall > velocityForFall) return myTransform();
     // Too fast to ride: the character is thrown off with the platform's speed.
-    Transform* rider = character.transform();
-    if (rider->parent() != nullptr) {
+    if (character.transform()->parent() != nullptr) {
         character.SetVelocity(Vector2(character.Velocity().x, fall));
-        rider->SetParent(nullptr);
+        character.Unparent();
     }
     return nullptr;
 }

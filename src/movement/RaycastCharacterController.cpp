@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -136,6 +137,9 @@ void RaycastCharacterController::Unparent() {
     if (auto* platform = parent->gameObject()->GetComponent<Platform>()) platform->Unparent();
     myTransform->SetParent(nullptr);
     myTransform->SetLocalScale(Vector3(kCharacterScale, kCharacterScale, kCharacterScale));
+    // A swinging rope or a tumbling platform turns whoever hangs on it. Without slopes nothing turns
+    // the character back, so it stands upright again here, or its probes would stay tilted for good.
+    if (!slopes.allowSlopes) myTransform->SetLocalRotation(Quaternion::identity());
 }
 
 bool RaycastCharacterController::Unparent(Platform& platform) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movement/Platform.h"
+#include "platform/core/Ref.h"
 
 namespace lodestar {
 
@@ -11,6 +12,10 @@ public:
     float springForce = 20.0f;
 
     void DoAction(const RaycastCollider& collider, RaycastCharacterController& character) override;
+    void DoUpdate() override;
+
+private:
+    Ref<RaycastCharacterController> thrown_;
 };
 
 }  // namespace lodestar

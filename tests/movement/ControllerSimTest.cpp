@@ -16,9 +16,9 @@ namespace {
 TEST(MovementFixtureGrid, ParsesCellsAndTheStart) {
     CharacterFixture fixture;
     std::string error;
-    ASSERT_TRUE(CharacterFixture::Parse("....\r\n.P=H\n###", fixture, error)) << error;
+    ASSERT_TRUE(CharacterFixture::Parse("....\r\n.P=L\n###", fixture, error)) << error;
     EXPECT_EQ(fixture.rows.size(), 3u);
-    EXPECT_EQ(fixture.rows[1], ".P=H");
+    EXPECT_EQ(fixture.rows[1], ".P=L");
     EXPECT_EQ(fixture.StartPosition(), Vector3(1.5f, -1.5f, 0.0f));
 }
 
@@ -47,7 +47,7 @@ class MovementFixtureBuild : public MovementWorld {};
 TEST_F(MovementFixtureBuild, CountsOneColliderPerCellRungAndStep) {
     CharacterFixture fixture;
     std::string error;
-    ASSERT_TRUE(CharacterFixture::Parse("..H.\n.PH=\n####", fixture, error));
+    ASSERT_TRUE(CharacterFixture::Parse("..L.\n.PL=\n####", fixture, error));
     // Four ground cells, one platform, one two-piece ladder of 8 rungs a piece and its top step.
     EXPECT_EQ(fixture.Build(), 4 + 1 + 2 * 8 + 1);
     int climbable = 1 << LayerMask::NameToLayer("Climable");
@@ -117,7 +117,7 @@ TEST_F(MovementSimTool, PrintsOneRowPerScriptedFrame) {
     SimRun run = Run("--fixture " + grid + " --script " + script);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.rows.size(), 7u);
-    EXPECT_EQ(run.rows[0], "frame,x,y,vx,vy,state,mineState");
+    EXPECT_EQ(run.rows[0], "frame,x,y,vx,vy,state,mineState,alive");
     EXPECT_EQ(run.rows[1].substr(0, 2), "1,");
     EXPECT_EQ(run.rows[6].substr(0, 2), "6,");
     EXPECT_TRUE(Shows(run, "JUMPING"));
@@ -143,7 +143,7 @@ TEST_F(MovementSimTool, BundledRuns) {
         if (c.lastPosition != nullptr) {
             EXPECT_NE(Last(run).find(c.lastPosition), std::string::npos) << Last(run);
         }
-        EXPECT_NE(Last(run).find(",IDLE,IDLE"), std::string::npos) << c.name << ": " << Last(run);
+        EXPECT_NE(Last(run).find(",IDLE,IDLE,1"), std::string::npos) << c.name << ": " << Last(run);
     }
     // Up on the step, and down at the bottom of the drop.
     EXPECT_NE(Last(RunBundled("step")).find(",-2.7500,"), std::string::npos);

@@ -155,10 +155,10 @@ TEST_F(MovementLedgeHang, AStunLetsGo) {
 constexpr std::string_view kLadder =
     "##########\n"
     "#........#\n"
-    "#####H####\n"
-    "#....H...#\n"
-    "#....H...#\n"
-    "#..P.H...#\n"
+    "#####L####\n"
+    "#....L...#\n"
+    "#....L...#\n"
+    "#..P.L...#\n"
     "##########\n";
 constexpr float kLadderX = 5.5f;
 
