@@ -1,14 +1,18 @@
 #pragma once
 
 #include "movement/Platform.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundManager.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/RaycastCharacterInput.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/PresentationSystems.h"
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
@@ -37,10 +41,15 @@ public:
 };
 
 // A headless level in miniature: the player hub with both tanks, the display, ground drawn as an
-// ASCII grid and the game's character with an input the test drives. Steps are 0.05 s unless asked.
+// ASCII grid and the game's character with an input the test drives; keys and touches can be
+// injected and sounds are recorded. Steps are 0.05 s unless asked.
 class MovementWorld : public ::testing::Test {
 protected:
     explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
+        PresentationOptions options;
+        options.headless = true;
+        options.nullRenderer = true;
+        PresentationSystems::AddTo(engine, options);
         Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
         player = BuildPlayerHub();
         o2 = player->o2Tank;
@@ -83,6 +92,8 @@ protected:
     }
 
     Vector3 Position() const { return character->transform()->position(); }
+    InputSystem& Keys() { return *engine.Get<InputSystem>(); }
+    NullAudioBackend& Sounds() { return static_cast<NullAudioBackend&>(engine.Get<SoundManager>()->backend()); }
     CharacterState State() const { return controller->State(); }
 
     Engine engine;
