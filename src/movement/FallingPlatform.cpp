@@ -20,6 +20,17 @@ Routine FallingPlatform::Fall() {
     }
 }
 
+void FallingPlatform::DoUpdate() {
+    // A carried rider's feet may rest a hair beyond their reach, and then the controller never asks
+    // again: the platform itself throws off whoever still rides it once it drops too fast.
+    auto* body = GetComponent<Rigidbody>();
+    if (!fallStarted || body == nullptr || body->velocity().y > velocityForFall) return;
+    Transform* holder = transform();
+    for (int i = holder->childCount() - 1; i >= 0; --i)
+        if (auto* rider = holder->GetChild(i)->gameObject()->GetComponent<RaycastCharacterController>())
+            ParentOnStand(*rider);
+}
+
 Transform* FallingPlatform::ParentOnStand(RaycastCharacterController& character) {
     auto* body = GetComponent<Rigidbody>();
     float fall = body != nullptr ? body->velocity().y : 0.0f;

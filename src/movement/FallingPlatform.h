@@ -15,6 +15,7 @@ public:
 
     void DoAction(const RaycastCollider& collider, RaycastCharacterController& character) override;
     Transform* ParentOnStand(RaycastCharacterController& character) override;
+    void DoUpdate() override;
 
 private:
     Routine Fall();
