@@ -190,6 +190,7 @@ private:
     void MoveInYDirection(bool grounded);
     FeetResult FullFeetStep(float y, bool& ground, SlopeSamples& samples);
     void ApplyGravity();
+    bool OnTopStep() const;
     void GroundJump();
     void DoubleJump();
     void WallJump(float verticalVelocity);

@@ -184,13 +184,13 @@ RaycastCharacterController::FeetResult RaycastCharacterController::FullFeetStep(
         if (!(myParent && myParent->overrideY())) {
             auto* piece = dynamic_cast<LadderCollider*>(myParent.get());
             bool onTopStep = dynamic_cast<TopStepPlatform*>(piece) != nullptr;
-            if (piece != nullptr && piece->control->ShouldPlayLedgeClimb(*this) && y < 0.0f && onTopStep &&
+            if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y < 0.0f && onTopStep &&
                 result.ladderHits >= climbing.collidersRequired && groundedFeet == 0) {
                 // Down from the top onto the ladder; DoLadderTop runs it from the next step.
                 isLadderTopClimbing = true;
                 ProposeState(CharacterState::CLIMB_TOP_OF_LADDER_DOWN);
                 ladderTopClimbState = LadderTopState::CLIMBING_DOWN;
-            } else if (piece != nullptr && piece->control->ShouldPlayLedgeClimb(*this) && y > 0.0f && !onTopStep) {
+            } else if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y > 0.0f && !onTopStep) {
                 // Over the top.
                 ladderTopClimbState = LadderTopState::CLIMBING_UP;
                 isLadderTopClimbing = true;
@@ -217,6 +217,17 @@ RaycastCharacterController::FeetResult RaycastCharacterController::FullFeetStep(
     }
     // Otherwise a ridden platform carries the character.
     return result;
+}
+
+bool RaycastCharacterController::OnTopStep() const {
+    // A top step is on the climbable layer, which the ground test leaves out. Standing on one, the feet
+    // rest a float's width beyond their reach every other step, which must not read as airborne.
+    for (const RaycastCollider& probe : feetColliders) {
+        RaycastHit hit = probe.GetCollision(LayerBit(climableLayer), groundedLookAhead);
+        auto* step = hit.collider != nullptr ? dynamic_cast<TopStepPlatform*>(PlatformOf(hit)) : nullptr;
+        if (step != nullptr && step->actAsGround) return true;
+    }
+    return false;
 }
 
 void RaycastCharacterController::MoveInYDirection(bool grounded) {
@@ -347,7 +358,7 @@ void RaycastCharacterController::MoveInYDirection(bool grounded) {
         ProposeState(myParent->GetAnimationState(*this));
         return;
     }
-    if (!(feet.standing || IsGrounded(groundedLookAhead, false)) || jumpButtonTimer > 0.0f)
+    if (!(feet.standing || IsGrounded(groundedLookAhead, false) || OnTopStep()) || jumpButtonTimer > 0.0f)
         ProposeState(CharacterState::AIRBORNE);
     if (velocity.y < jump.fallVelocity) ProposeState(CharacterState::FALLING);
     PlayerManager* player = Player();
@@ -375,7 +386,8 @@ void RaycastCharacterController::MoveInYDirection(bool grounded) {
 }
 
 void RaycastCharacterController::GroundJump() {
-    if (auto* rope = dynamic_cast<Rope*>(myParent.get())) {
+    auto* rope = dynamic_cast<Rope*>(myParent.get());
+    if (rope != nullptr && rope->control) {
         // Off a rope: keep its swing, flattened by its tilt.
         const RopeControl& control = *rope->control;
         float tilt = myTransform->eulerAngles().z * Mathf::Deg2Rad;

@@ -24,7 +24,8 @@ void RopeCollider::DoStart() {
 }
 
 Transform* RopeCollider::ParentOnStand(RaycastCharacterController& character) {
-    if (!character.StartedClimbing() || !myRigidbody) return nullptr;
+    // A segment whose rope is going (destroyed this frame) is held no more.
+    if (!character.StartedClimbing() || !myRigidbody || !control) return nullptr;
     auto* held = dynamic_cast<RopeCollider*>(character.MyParent());
     if (held != nullptr && held->control == control) return Segment();
 
@@ -38,7 +39,7 @@ Transform* RopeCollider::ParentOnStand(RaycastCharacterController& character) {
 }
 
 void RopeCollider::DoAction(const RaycastCollider&, RaycastCharacterController& character) {
-    if (!character.StartedClimbing() || !myRigidbody) return;
+    if (!character.StartedClimbing() || !myRigidbody || !control) return;
     RopeControl& rope = *control;
     RaycastCharacterInput& input = *character.characterInput;
     Transform* segment = Segment();
@@ -69,6 +70,7 @@ void RopeCollider::DoAction(const RaycastCollider&, RaycastCharacterController& 
 }
 
 CharacterState RopeCollider::GetAnimationState(RaycastCharacterController&) {
+    if (!control) return CharacterState::ROPE_HANGING;
     if (control->canClimb && control->hasClimbed) return CharacterState::ROPE_CLIMBING;
     if (control->hasSwung) return CharacterState::ROPE_SWING;
     return CharacterState::ROPE_HANGING;
