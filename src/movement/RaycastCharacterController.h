@@ -100,6 +100,8 @@ public:
 
     Vector2 Velocity() const { return Vector2(velocity.x, velocity.y); }
     void SetVelocity(const Vector2& v) { velocity = Vector3(v.x, v.y, 0.0f); }
+    // The velocity as stored; its z stays 0.
+    const Vector3& StoredVelocity() const { return velocity; }
     Vector2 ClimbVelocity() const { return climbVelocity; }
     void SetClimbVelocity(const Vector2& v) { climbVelocity = v; }
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace lodestar {
@@ -42,8 +43,9 @@ public:
 
 // A headless level in miniature: the player hub with both tanks, the display, ground drawn as an
 // ASCII grid and the game's character with an input the test drives; keys and touches can be
-// injected and sounds are recorded. Steps are 0.05 s unless asked.
-class MovementWorld : public ::testing::Test {
+// injected and sounds are recorded. Steps are 0.05 s unless asked; a fixture run over several steps
+// passes GetParam() (see kSteps).
+class MovementWorld : public ::testing::TestWithParam<float> {
 protected:
     explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
         PresentationOptions options;
@@ -117,6 +119,13 @@ inline constexpr std::string_view kOpenFloor =
     "..............\n"
     "##############\n";
 inline constexpr float kFloorY = -6.0f;
+
+// The steps numeric cases run at: the tests' long-standing 0.05 s and the game's own 0.02 s (a
+// 60 Hz frame at the level's time scale of 1.2).
+inline const auto kSteps = ::testing::Values(0.05f, 0.02f);
+inline std::string StepName(const ::testing::TestParamInfo<float>& info) {
+    return info.param > 0.03f ? "Step50ms" : "Step20ms";
+}
 inline constexpr float kStandY = kFloorY + 0.25f;
 
 }  // namespace lodestar
