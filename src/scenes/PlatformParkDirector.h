@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+
+namespace lodestar {
+
+class Camera;
+class RaycastCharacterController;
+class SimpleHealth;
+class SpriteRenderer;
+
+// The park's own running: the camera follows the miner, the miner's picture follows its state and
+// facing, and a death brings it back at the current respawn point after a moment, as a level's
+// ragdoll watch and respawn sequence will.
+class PlatformParkDirector : public Component {
+public:
+    Ref<RaycastCharacterController> character;
+    Ref<SimpleHealth> health;
+    Ref<SpriteRenderer> look;
+    Ref<Camera> view;
+    // The park's size, which the camera keeps to.
+    Vector2 parkMin;
+    Vector2 parkMax;
+    // Seconds dead before coming back.
+    float respawnWait = 1.5f;
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Follow(bool snap);
+    void Dress();
+    float deadFor_ = 0.0f;
+    float walked_ = 0.0f;
+};
+
+}  // namespace lodestar
