@@ -103,9 +103,9 @@ TEST_F(MovementPlatformPark, TheScriptedWalkUsesEveryStation) {
         }
         if (frame > 330 && frame < 450) springHeight = Mathf::Max(springHeight, at.y);
         if (frame > 600 && frame < 1000) lowest = Mathf::Min(lowest, at.y);
-        if (frame == 1400) upstairs = Mathf::Abs(at.y - -5.75f) < 1e-3f && Mathf::Abs(at.x - 38.5f) < 1e-3f;
+        if (frame == 1400) upstairs = Mathf::Abs(at.y - -5.75f) < 1e-3f && Mathf::Abs(at.x - 42.5f) < 1e-3f;
         if (health->Health() == 0) died = true;
-        if (died && health->Health() > 0) backOnPad = Mathf::Abs(at.x - 50.5f) < 1e-3f;
+        if (died && health->Health() > 0) backOnPad = Mathf::Abs(at.x - 54.5f) < 1e-3f;
     }
     EXPECT_GT(springHeight, -8.0f) << "thrown up by the springboard";
     EXPECT_LT(lowest, -13.0f) << "down in the pits under the bridges";
