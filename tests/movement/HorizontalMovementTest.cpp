@@ -108,6 +108,43 @@ TEST_P(MovementHorizontal, ReleasedInputByStyle) {
     EXPECT_FLOAT_EQ(DriveOnce(-0.2f), -3.0f);
 }
 
+TEST_P(MovementHorizontal, BackOnTheGroundWithinTheJumpTimerTheAirDragHolds) {
+    input->SetJumpButtonDown(true);
+    input->SetJumpButtonHeld(true);
+    Step();
+    input->SetJumpButtonDown(false);
+    input->SetJumpButtonHeld(false);
+    ASSERT_EQ(State(), CS::JUMPING);
+    Place(3.5f, kStandY);  // landed at once: the jump count is still 1
+    controller->SetVelocity(Vector2(2.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(controller->Velocity().x, 2.0f * (1.0f - 1.005f * GetParam()), 1e-5f);
+}
+
+TEST_P(MovementHorizontal, AnOpenParachuteHalvesTheDriveInTheAir) {
+    Place(3.5f, -2.0f);
+    controller->SetIsParachuteDeployed(true);
+    input->SetX(1.0f);
+    Step();
+    EXPECT_NEAR(controller->Velocity().x, 75.0f * GetParam() * 0.5f, 1e-4f);
+}
+
+TEST_P(MovementHorizontal, TheRunSpeedLimitsAFastRun) {
+    controller->movement.alwaysRun = true;
+    // 4 + 1.2 x 75 x step is 8.5 at 0.05 s and 5.8 at 0.02 s: either way over the run speed.
+    EXPECT_FLOAT_EQ(DriveOnce(0.6f, Vector2(4.0f, 0.0f)), 5.0f);
+    EXPECT_EQ(State(), CS::RUNNING);
+}
+
+TEST_P(MovementHorizontal, TheDeepestPushOutOfAWallWins) {
+    // The low side probe (0.1 under the origin) reaches 0.1 into one box, the two above 0.05 into another.
+    Box("Background", Vector3(3.5f + 0.25f + 0.5f, kStandY - 0.1f, 0.0f), Vector3(1.0f, 0.4f, 1.0f));
+    Box("Background", Vector3(3.5f + 0.3f + 0.5f, kStandY + 0.5f, 0.0f), Vector3(1.0f, 0.6f, 1.0f));
+    Place(3.5f, kStandY);
+    Step();
+    EXPECT_NEAR(Position().x, 3.4f, 1e-4f);
+}
+
 TEST_P(MovementHorizontal, AnOpenParachuteOnTheGroundOnlyCoasts) {
     controller->SetIsParachuteDeployed(true);
     EXPECT_NEAR(DriveOnce(1.0f, Vector2(2.0f, 0.0f)), 2.0f * GroundF(), 1e-5f);

@@ -95,6 +95,43 @@ TEST_F(MovementLadderPieces, HorizontalInputLetsGoUnlessTheLadderSaysOtherwise) 
     EXPECT_LE(controller->Velocity().x, 1.5f) << "at the climbing side speed";
 }
 
+TEST_F(MovementLadderPieces, AClimbDownEndsStandingOnTheFloor) {
+    Hold();
+    input->SetY(1.0f);
+    Step(20);
+    input->SetY(-1.0f);
+    float lowest = 0.0f;
+    int steps = 0;
+    for (; steps < 60 && controller->StartedClimbing(); ++steps) {
+        Step();
+        lowest = Mathf::Min(lowest, Position().y);
+    }
+    EXPECT_FALSE(controller->StartedClimbing()) << "the floor ends the climb";
+    EXPECT_GE(lowest, -5.75f - 1e-3f) << "never into the floor";
+    Step(3);
+    EXPECT_NEAR(Position().y, -5.75f, 1e-3f);
+    EXPECT_NE(State(), CS::CLIMBING);
+}
+
+TEST_F(MovementLadderPieces, AJumpOffALadderDoesNotCatchItForAFifthOfASecond) {
+    controller->jump.jumpVelocity = 0.5f;  // a hop: falling again at once
+    Hold();
+    input->SetY(1.0f);
+    Step(20);
+    input->SetJumpButtonDown(true);
+    input->SetJumpButtonHeld(true);
+    Step();
+    input->SetJumpButtonDown(false);
+    input->SetJumpButtonHeld(false);
+    ASSERT_FALSE(controller->StartedClimbing());
+    for (int i = 0; i < 8; ++i) {  // 0.16 s
+        Step();
+        EXPECT_FALSE(controller->StartedClimbing()) << i;
+    }
+    Step(5);
+    EXPECT_TRUE(controller->StartedClimbing()) << "caught again once the jump timer has run out";
+}
+
 TEST_F(MovementLadderPieces, TheTopStepIsGroundUntilClimbedOrPressedDown) {
     auto* step = Object::FindObjectOfType<TopStepPlatform>();
     ASSERT_NE(step, nullptr);
@@ -379,6 +416,13 @@ TEST_F(MovementRopes, AJumpOffTheRopeLeavesItUprightAndAGoneRopeLetsGo) {
     EXPECT_EQ(character->transform()->localRotation(), Quaternion::identity())
         << "upright again, or its probes would stay tilted";
     EXPECT_GT(controller->Velocity().y, 0.0f);
+
+    controller->jump.canDoubleJump = true;
+    Step(3);
+    input->SetJumpButtonDown(true);
+    Step();
+    input->SetJumpButtonDown(false);
+    EXPECT_NE(State(), CS::DOUBLE_JUMPING) << "a jump off a rope counts as the second";
 
     Step(60);
     Grab();

@@ -110,6 +110,17 @@ protected:
     }
 };
 
+TEST_F(MovementLeftLedge, WithoutADirectionCheckerAHangFacesItsLedge) {
+    controller->directionChecker = nullptr;
+    input->SetX(-1.0f);
+    Place(5.3f, -2.0f);
+    Step();
+    ASSERT_TRUE(controller->IsLedgeHanging());
+    input->SetX(0.0f);
+    controller->SetVelocity(Vector2(0.4f, 0.0f));
+    EXPECT_EQ(controller->CurrentDirection(), -1) << "the ledge's side, before the velocity";
+}
+
 TEST_F(MovementLeftLedge, TheClimbOntoALeftLedgeIsMirrored) {
     Place(7.5f, -3.0f);
     input->SetX(-1.0f);
@@ -189,6 +200,26 @@ TEST_F(MovementLedgeHang, PressingAwayDropsAndTheFeetCannotStandAtOnce) {
     Step(4);
     EXPECT_EQ(State(), CS::IDLE) << "then it stands";
     EXPECT_NEAR(Position().y, -2.25f + 0.25f, 1e-3f);
+}
+
+TEST_F(MovementLedgeHang, ForAMomentAfterLettingGoTheFeetCannotStand) {
+    Step(5);
+    Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
+    // A foothold exactly under the feet.
+    Box("Background", Vector3(Position().x, Position().y - 0.25f - 0.05f, 0.0f), Vector3(0.6f, 0.1f, 1.0f));
+    input->SetY(-1.0f);
+    Step();
+    ASSERT_FALSE(controller->IsLedgeHanging());
+    input->SetY(0.0f);
+    std::vector<float> speeds;
+    for (int i = 0; i < 2; ++i) {  // 0.1 s of the 0.15
+        Step();
+        speeds.push_back(controller->Velocity().y);
+    }
+    EXPECT_LT(speeds[0], 0.0f);
+    EXPECT_LT(speeds[1], speeds[0]) << "still falling: no standing yet";
+    Step(5);
+    EXPECT_FLOAT_EQ(controller->Velocity().y, 0.0f) << "then it stands";
 }
 
 TEST_F(MovementLedgeHang, AJumpOffPushesAwayFromTheLedge) {
@@ -325,8 +356,10 @@ protected:
 TEST_F(MovementLadderMining, MiningFromALadderNamesTheSideItFaces) {
     GameObject* left = GameObject::Create("LaserLeft");
     GameObject* right = GameObject::Create("LaserRight");
+    GameObject* pickaxe = GameObject::Create("PickaxeRight");
     player->mineLaserLeftGO = left;
     player->mineLaserRightGO = right;
+    player->pickaxeRightGO = pickaxe;
     Object::FindObjectOfType<LadderControl>()->dismountWithArrows = false;
     Place(3.5f, -4.75f);
     input->SetY(1.0f);
@@ -352,11 +385,13 @@ TEST_F(MovementLadderMining, MiningFromALadderNamesTheSideItFaces) {
         ASSERT_EQ(controller->CurrentDirection(), static_cast<int>(c.face));
         left->SetActive(false);
         right->SetActive(false);
+        pickaxe->SetActive(false);
         input->SetMineButtonHeld(!c.laser);
         input->SetMineLaserButtonHeld(c.laser);
         Step();
         EXPECT_EQ(controller->MineState(), c.state) << c.face << " " << c.laser;
         EXPECT_EQ(left->activeSelf(), c.leftLaserShown) << c.face << " " << c.laser;
+        EXPECT_FALSE(pickaxe->activeSelf()) << "no pickaxe in hand while holding the ladder";
         EXPECT_TRUE(controller->StartedClimbing());
         input->SetMineButtonHeld(false);
         input->SetMineLaserButtonHeld(false);
@@ -376,6 +411,7 @@ TEST_F(MovementLadders, TwoFeetLetGoOfAHeldLadder) {
     Step();
     EXPECT_FALSE(controller->StartedClimbing());
     EXPECT_EQ(controller->MyParent(), nullptr);
+    EXPECT_FLOAT_EQ(controller->Velocity().y, 0.0f) << "the hold it had shields it from gravity for that step";
     Step(5);
     EXPECT_LT(Position().y, y) << "falls";
 }
@@ -456,6 +492,15 @@ protected:
         Step();
     }
 };
+
+TEST_F(MovementCrouch, ACrouchIgnoresTheSidewaysInput) {
+    CrouchAt(0.0f);
+    ASSERT_EQ(State(), CS::CROUCHING);
+    input->SetX(1.0f);
+    Step(5);
+    EXPECT_FLOAT_EQ(controller->Velocity().x, 0.0f);
+    EXPECT_NEAR(Position().x, 7.5f, 1e-4f);
+}
 
 TEST_F(MovementCrouch, NoCrouchInTheAirUnlessAllowed) {
     for (bool canCrouchJump : {false, true}) {

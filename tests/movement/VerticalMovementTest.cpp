@@ -151,6 +151,24 @@ TEST_P(MovementVertical, Jetpack) {
     EXPECT_FLOAT_EQ(VelocityY(), 12.0f);
 }
 
+TEST_P(MovementVertical, AJumpUnderAnOpenParachuteIsAQuarter) {
+    controller->SetIsParachuteDeployed(true);
+    Jump(true, false);
+    Step();
+    EXPECT_FLOAT_EQ(VelocityY(), 10.0f * (1.0f - 0.75f));
+}
+
+TEST_P(MovementVertical, ACeilingTouchedWithinTheSkinIsNoHeadHit) {
+    const float dt = GetParam();
+    Place(7.5f, -3.0f);
+    controller->SetVelocity(Vector2(0.0f, 2.0f));
+    // After this step's rise the head probes (0.7 above the origin) reach half a skin into it.
+    float head = -3.0f + 2.0f * dt + 0.7f;
+    Box("Background", Vector3(7.5f, head - 0.0005f + 0.5f, 0.0f), Vector3(3.0f, 1.0f, 1.0f));
+    Step();
+    EXPECT_NEAR(VelocityY(), 2.0f - 2.0f * 12.0f * dt, 1e-4f) << "still rising";
+}
+
 TEST_P(MovementVertical, FallsNoFasterThanTheTerminalVelocity) {
     Place(7.5f, 40.0f);
     controller->SetVelocity(Vector2(0.0f, -30.0f));
@@ -196,7 +214,16 @@ TEST_P(MovementVertical, ACeilingEndsTheRise) {
     Jump(true, true);
     Step();
     Jump(false, true);
-    Step(StepsPast(0.4f));
+    bool hit = false;
+    for (int i = 0; i < StepsPast(0.4f); ++i) {
+        float before = VelocityY();
+        Step();
+        if (hit && Position().y > kStandY + 0.01f) {
+            EXPECT_LE(VelocityY(), before) << "the held lift ends with the hit";
+        }
+        hit = hit || VelocityY() <= 0.0f;
+    }
+    EXPECT_TRUE(hit);
     EXPECT_LE(Position().y + 0.1f + 0.6f, kStandY + 1.0f + 1e-4f) << "the head stays below the ceiling";
     EXPECT_LE(VelocityY(), 0.0f);
 }
@@ -270,8 +297,27 @@ TEST_F(MovementPassThrough, JumpingUpThroughLandsOnTop) {
     input->SetJumpButtonHeld(true);
     Step();
     input->SetJumpButtonDown(false);
-    Step(40);
+    input->SetJumpButtonHeld(false);
+    int halfGravity = 0;
+    for (int i = 0; i < 40; ++i) {
+        float before = controller->Velocity().y;
+        Step();
+        float change = controller->Velocity().y - before;
+        if (before > 0.0f && Mathf::Abs(change + 12.0f * 0.05f) < 1e-4f) ++halfGravity;
+    }
+    EXPECT_GE(halfGravity, 1) << "rising through the platform costs one gravity step, not two";
     EXPECT_NEAR(Position().y, -1.75f, 1e-3f);
+}
+
+TEST_F(MovementPassThrough, TheDropCountWaitsForDown) {
+    Place(2.0f, -3.75f);  // on the floor, away from the platform
+    Step(3);
+    controller->SetFallThroughStartTimer(0.5f);
+    Step(5);
+    EXPECT_FLOAT_EQ(controller->FallThroughStartTimer(), 0.5f);
+    input->SetY(-1.0f);
+    Step(2);
+    EXPECT_NEAR(controller->FallThroughStartTimer(), 0.4f, 1e-5f);
 }
 
 class MovementWalls : public MovementWorld {
@@ -299,6 +345,9 @@ TEST_F(MovementWalls, AnyHeldWallAllowsAnEasyWallJump) {
     EXPECT_EQ(State(), CS::WALL_JUMPING);
     EXPECT_FLOAT_EQ(controller->Velocity().y, 10.0f);
     EXPECT_FLOAT_EQ(controller->Velocity().x, -4.0f) << "away from a wall on the right";
+    input->SetJumpButtonDown(false);
+    Step();
+    EXPECT_LT(controller->Velocity().x, -3.0f) << "and pushed on away from it, without input";
 }
 
 TEST_F(MovementWalls, JumpThenAwayWithinTheWindow) {
