@@ -9,7 +9,7 @@ namespace {
 
 // A key as an on-screen button: down once, press on every later frame while held, up on release.
 template <class Down, class Press, class Up>
-void AsButton(std::string_view key, Down down, Press press, Up up) {
+void AsButton(KeyCode key, Down down, Press press, Up up) {
     if (Input::GetKeyDown(key))
         down();
     else if (Input::GetKey(key))
@@ -23,10 +23,10 @@ void TouchControlsKeyboard::Update() {
     if (!touchControls) return;
     CharacterTouchControls& touch = *touchControls;
 
-    bool right = Input::GetKey("d") || Input::GetKey("right");
-    bool left = Input::GetKey("a") || Input::GetKey("left");
-    bool up = Input::GetKey("w") || Input::GetKey("up");
-    bool down = Input::GetKey("s") || Input::GetKey("down");
+    bool right = Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow);
+    bool left = Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow);
+    bool up = Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow);
+    bool down = Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);
     if (right || left || up || down) {
         touch.JoystickMove(Vector2((right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f), (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f)));
         steering_ = true;
@@ -36,17 +36,17 @@ void TouchControlsKeyboard::Update() {
         steering_ = false;
     }
 
-    AsButton("space", [&] { touch.JumpButtonDown(); }, [&] { touch.JumpButtonPress(); }, [&] { touch.JumpButtonUp(); });
-    AsButton("j", [&] { touch.JetpackButtonDown(); }, [&] { touch.JetpackButtonPress(); },
+    AsButton(KeyCode::Space, [&] { touch.JumpButtonDown(); }, [&] { touch.JumpButtonPress(); }, [&] { touch.JumpButtonUp(); });
+    AsButton(KeyCode::J, [&] { touch.JetpackButtonDown(); }, [&] { touch.JetpackButtonPress(); },
              [&] { touch.JetpackButtonUp(); });
-    AsButton("k", [&] { touch.MineLaserButtonDown(); }, [&] { touch.MineLaserButtonPress(); },
+    AsButton(KeyCode::K, [&] { touch.MineLaserButtonDown(); }, [&] { touch.MineLaserButtonPress(); },
              [&] { touch.MineLaserButtonUp(); });
-    AsButton("o", [&] { touch.ElevatorUpButtonDown(); }, [] {}, [&] { touch.ElevatorUpButtonUp(); });
-    AsButton("l", [&] { touch.ElevatorDnButtonDown(); }, [] {}, [&] { touch.ElevatorDnButtonUp(); });
+    AsButton(KeyCode::O, [&] { touch.ElevatorUpButtonDown(); }, [] {}, [&] { touch.ElevatorUpButtonUp(); });
+    AsButton(KeyCode::L, [&] { touch.ElevatorDnButtonDown(); }, [] {}, [&] { touch.ElevatorDnButtonUp(); });
     // The pickaxe as the joystick scheme's mine button, in either scheme: in the tap scheme the
     // on-screen button only toggles auto-mine, which would leave the keyboard no way to dig.
     AsButton(
-        "right shift",
+        KeyCode::RightShift,
         [&] { touch.SetMineButtonDown(true); },
         [&] {
             touch.SetMineButtonDown(false);

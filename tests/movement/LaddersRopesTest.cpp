@@ -156,6 +156,21 @@ TEST_F(MovementLadderPieces, TheTopStepIsGroundUntilClimbedOrPressedDown) {
     }
 }
 
+TEST_F(MovementLadderPieces, AGoneLadderHeldStillDropsTheCharacterAStepLater) {
+    Hold();
+    input->SetY(1.0f);
+    Step(20);
+    input->SetY(0.0f);
+    Step(2);
+    ASSERT_EQ(State(), CS::HOLDING);
+    Object::Destroy(Control()->gameObject());
+    Step(2);
+    // The step in which it lets go still holds it (the state applied was HOLDING): no gravity yet.
+    EXPECT_FLOAT_EQ(controller->Velocity().y, 0.0f);
+    Step();
+    EXPECT_LT(controller->Velocity().y, 0.0f);
+}
+
 TEST_F(MovementLadderPieces, AGoneLadderLeavesTheCharacterWhereItWas) {
     Hold();
     input->SetY(1.0f);
@@ -418,7 +433,7 @@ TEST_F(MovementRopes, AJumpOffTheRopeLeavesItUprightAndAGoneRopeLetsGo) {
     EXPECT_GT(controller->Velocity().y, 0.0f);
 
     controller->jump.canDoubleJump = true;
-    Step(3);
+    Step(7);  // off the ceiling above the rope, within the jump timer
     input->SetJumpButtonDown(true);
     Step();
     input->SetJumpButtonDown(false);

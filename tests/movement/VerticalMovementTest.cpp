@@ -218,8 +218,8 @@ TEST_P(MovementVertical, ACeilingEndsTheRise) {
     for (int i = 0; i < StepsPast(0.4f); ++i) {
         float before = VelocityY();
         Step();
-        if (hit && Position().y > kStandY + 0.01f) {
-            EXPECT_LE(VelocityY(), before) << "the held lift ends with the hit";
+        if (hit && before <= 0.0f && Position().y > kStandY + 0.01f) {
+            EXPECT_NEAR(VelocityY() - before, -12.0f * GetParam(), 1e-4f) << "falling: gravity only, the lift has ended";
         }
         hit = hit || VelocityY() <= 0.0f;
     }
@@ -303,7 +303,9 @@ TEST_F(MovementPassThrough, JumpingUpThroughLandsOnTop) {
         float before = controller->Velocity().y;
         Step();
         float change = controller->Velocity().y - before;
-        if (before > 0.0f && Mathf::Abs(change + 12.0f * 0.05f) < 1e-4f) ++halfGravity;
+        // Still rising after the step: both gravity steps would have run, unless the feet were in it.
+        if (before > 0.0f && controller->Velocity().y > 0.0f && Mathf::Abs(change + 12.0f * 0.05f) < 1e-4f)
+            ++halfGravity;
     }
     EXPECT_GE(halfGravity, 1) << "rising through the platform costs one gravity step, not two";
     EXPECT_NEAR(Position().y, -1.75f, 1e-3f);
