@@ -247,5 +247,4 @@ void RaycastCharacterController::TryLedgeGrab(const RaycastCollider& probe, cons
     }
 }
 
-
 }  // namespace lodestar

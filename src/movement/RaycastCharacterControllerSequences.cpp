@@ -248,5 +248,4 @@ void RaycastCharacterController::TiltToSlope(const SlopeSamples& samples, bool l
     if (maxRotation < d && d < 360.0f - maxRotation) myTransform->SetLocalRotation(Quaternion::identity());
 }
 
-
 }  // namespace lodestar

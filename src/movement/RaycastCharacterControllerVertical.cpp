@@ -184,13 +184,14 @@ RaycastCharacterController::FeetResult RaycastCharacterController::FullFeetStep(
         if (!(myParent && myParent->overrideY())) {
             auto* piece = dynamic_cast<LadderCollider*>(myParent.get());
             bool onTopStep = dynamic_cast<TopStepPlatform*>(piece) != nullptr;
-            if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y < 0.0f && onTopStep &&
-                result.ladderHits >= climbing.collidersRequired && groundedFeet == 0) {
+            if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y < 0.0f &&
+                onTopStep && result.ladderHits >= climbing.collidersRequired && groundedFeet == 0) {
                 // Down from the top onto the ladder; DoLadderTop runs it from the next step.
                 isLadderTopClimbing = true;
                 ProposeState(CharacterState::CLIMB_TOP_OF_LADDER_DOWN);
                 ladderTopClimbState = LadderTopState::CLIMBING_DOWN;
-            } else if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y > 0.0f && !onTopStep) {
+            } else if (piece != nullptr && piece->control && piece->control->ShouldPlayLedgeClimb(*this) && y > 0.0f &&
+                       !onTopStep) {
                 // Over the top.
                 ladderTopClimbState = LadderTopState::CLIMBING_UP;
                 isLadderTopClimbing = true;
@@ -439,6 +440,5 @@ void RaycastCharacterController::WallJump(float verticalVelocity) {
             velocity.x = -wall.wallJumpSpeed.x;
     }
 }
-
 
 }  // namespace lodestar

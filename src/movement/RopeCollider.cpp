@@ -64,9 +64,9 @@ void RopeCollider::DoAction(const RaycastCollider&, RaycastCharacterController& 
     Transform* body = character.transform();
     // Slower on a tilted segment; the pull keeps the character on the rope's centre line.
     body->Translate(Vector3(0.0f, s * segment->up().y, 0.0f), Space::Self);
-    body->Translate(Vector3((segment->position().x - body->position().x) * RaycastCharacterController::FrameTime(),
-                            0.0f, 0.0f),
-                    Space::Self);
+    body->Translate(
+        Vector3((segment->position().x - body->position().x) * RaycastCharacterController::FrameTime(), 0.0f, 0.0f),
+        Space::Self);
 }
 
 CharacterState RopeCollider::GetAnimationState(RaycastCharacterController&) {

@@ -44,12 +44,12 @@ void PlayerManager::FireBullet() {
     if (normalBulletPrefab.valid()) {
         CharacterMineState aim = controller->MineState();
         if (aim == CharacterMineState::MINELASERUP) {
-            GameObject* shot = Object::Instantiate(normalBulletPrefab, muzzle + Vector3(0.0f, kVerticalShotOffset, 0.0f),
-                                                   Quaternion::identity());
+            GameObject* shot = Object::Instantiate(
+                normalBulletPrefab, muzzle + Vector3(0.0f, kVerticalShotOffset, 0.0f), Quaternion::identity());
             Launch(shot, Vector3(0.0f, bulletSpeed + carried.y, 0.0f));
         } else if (aim == CharacterMineState::MINELASERDOWN) {
-            GameObject* shot = Object::Instantiate(normalBulletPrefab, muzzle - Vector3(0.0f, kVerticalShotOffset, 0.0f),
-                                                   Quaternion::identity());
+            GameObject* shot = Object::Instantiate(
+                normalBulletPrefab, muzzle - Vector3(0.0f, kVerticalShotOffset, 0.0f), Quaternion::identity());
             Launch(shot, Vector3(0.0f, -bulletSpeed + carried.y, 0.0f));
         } else {
             // Forward shots keep the template's own rotation.

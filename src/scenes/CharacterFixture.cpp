@@ -112,8 +112,8 @@ int CharacterFixture::Build() const {
                     ++colliders;
                     break;
                 case '=': {
-                    auto* passThrough = BuildBox("PassThrough", "PassThrough", slabCentre, slab)
-                                            ->AddComponent<PassthroughPlatform>();
+                    auto* passThrough =
+                        BuildBox("PassThrough", "PassThrough", slabCentre, slab)->AddComponent<PassthroughPlatform>();
                     passThrough->dropTime = 0.25f;
                     passThrough->fallThroughTime = 0.5f;
                     ++colliders;

@@ -133,11 +133,13 @@ void BuildRock(const std::vector<std::string>& rows) {
     GameObject* back = GameObject::Create("Background Tile System");
     back->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.5f));
     auto* backLayer = back->AddComponent<TileSystem>();
-    backLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize, TileSystem::kDefaultChunkSize);
+    backLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize,
+                            TileSystem::kDefaultChunkSize);
     GameObject* mine = GameObject::Create("Mine Tile System");
     mine->layer = LayerMask::NameToLayer("Background");
     auto* mineLayer = mine->AddComponent<TileSystem>();
-    mineLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize, TileSystem::kDefaultChunkSize);
+    mineLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize,
+                            TileSystem::kDefaultChunkSize);
     mineLayer->sortingOrder = 1;
     backLayer->BeginBulkEdit();
     mineLayer->BeginBulkEdit();
@@ -181,8 +183,9 @@ void BuildCell(char cell, int row, int column) {
         case 'F':
         case 'D': {
             bool falls = cell == 'F';
-            GameObject* plank = Slab(falls ? "FallingPlatform" : "DecayingPlatform", "Background", at.x - 0.5f,
-                                     at.x + 0.5f, at.y + 0.5f, falls ? PlatformParkArt::Plank() : PlatformParkArt::CrumblyPlank());
+            GameObject* plank =
+                Slab(falls ? "FallingPlatform" : "DecayingPlatform", "Background", at.x - 0.5f, at.x + 0.5f,
+                     at.y + 0.5f, falls ? PlatformParkArt::Plank() : PlatformParkArt::CrumblyPlank());
             plank->AddComponent<Rigidbody>()->SetIsKinematic(true);
             if (falls)
                 plank->AddComponent<FallingPlatform>();
@@ -200,7 +203,8 @@ void BuildCell(char cell, int row, int column) {
             GameObject* block = CharacterFixture::BuildBox("Brick", "Background", at, Vector3::one());
             auto* brick = block->AddComponent<Brick>();
             brick->myCollider = block->GetComponent<Collider>();
-            brick->myRenderer = Dress(block, PlatformParkArt::Brick(), Vector2(1.0f, 1.0f))->GetComponent<SpriteRenderer>();
+            brick->myRenderer =
+                Dress(block, PlatformParkArt::Brick(), Vector2(1.0f, 1.0f))->GetComponent<SpriteRenderer>();
             GameObject* dust = GameObject::Create("BrickDust");
             dust->transform()->SetParent(block->transform(), false);
             auto* particles = dust->AddComponent<SpriteParticles>();
@@ -242,9 +246,11 @@ void BuildCell(char cell, int row, int column) {
             }
             break;
         case 'R': {
-            GameObject* rope = CharacterFixture::BuildRope(at + Vector3(0.0f, 0.5f, 0.0f), CharacterFixture::kRopeSegments);
+            GameObject* rope =
+                CharacterFixture::BuildRope(at + Vector3(0.0f, 0.5f, 0.0f), CharacterFixture::kRopeSegments);
             for (int i = 0; i < rope->transform()->childCount(); ++i)
-                Dress(rope->transform()->GetChild(i)->gameObject(), PlatformParkArt::RopeSegment(), Vector2(0.125f, 0.5f));
+                Dress(rope->transform()->GetChild(i)->gameObject(), PlatformParkArt::RopeSegment(),
+                      Vector2(0.125f, 0.5f));
             break;
         }
         default:
@@ -288,15 +294,16 @@ void BuildMovers() {
     upDown->minHeight = kLowerFloor - kSlab * 0.5f;
     upDown->maxHeight = kUpperFloor - kSlab * 0.5f;
     upDown->speed = 1.5f;
-    GameObject* shuttle = Slab("Shuttle", "Background", kShuttleLeft - 0.75f, kShuttleLeft + 0.75f, kUpperFloor,
-                               PlatformParkArt::Lift());
+    GameObject* shuttle =
+        Slab("Shuttle", "Background", kShuttleLeft - 0.75f, kShuttleLeft + 0.75f, kUpperFloor, PlatformParkArt::Lift());
     auto* toAndFro = shuttle->AddComponent<BackAndForthPlatform>();
     toAndFro->leftBound = kShuttleLeft;
     toAndFro->rightBound = kShuttleRight;
     toAndFro->speed = 1.2f;
 }
 
-TouchButton* ControlButton(const std::string& name, Transform* canvas, Vector2 position, float size, const std::string& icon) {
+TouchButton* ControlButton(const std::string& name, Transform* canvas, Vector2 position, float size,
+                           const std::string& icon) {
     RectTransform* rt = RectTransform::Create(name, canvas);
     rt->Place(Vector2(1.0f, 0.0f), position, Vector2(size, size));
     auto* button = rt->gameObject()->AddComponent<TouchButton>();
@@ -338,7 +345,8 @@ void BuildControls(CharacterTouchControls* touch, UIManager_HUD* hud) {
     bind(ControlButton("MiningLaserButton", canvas, Vector2(-200.0f, 176.0f), 72.0f, "hud/laser"),
          &T::MineLaserButtonDown, &T::MineLaserButtonPress, &T::MineLaserButtonUp);
     TouchButton* up = ControlButton("ElevatorUpButton", canvas, Vector2(-300.0f, 150.0f), 64.0f, "hud/elevator_up");
-    TouchButton* down = ControlButton("ElevatorDownButton", canvas, Vector2(-300.0f, 70.0f), 64.0f, "hud/elevator_down");
+    TouchButton* down =
+        ControlButton("ElevatorDownButton", canvas, Vector2(-300.0f, 70.0f), 64.0f, "hud/elevator_down");
     bind(up, &T::ElevatorUpButtonDown, nullptr, &T::ElevatorUpButtonUp);
     bind(down, &T::ElevatorDnButtonDown, nullptr, &T::ElevatorDnButtonUp);
     hud->ElevatorUpButton = up->gameObject();
@@ -378,7 +386,8 @@ void BuildPlatformPark(Scene&) {
         camera->clearFlags = CameraClearFlags::SolidColor;
         camera->backgroundColor = Color(0.05f, 0.05f, 0.08f, 1.0f);
         float viewHeight = 13.0f;
-        eye->transform()->SetPosition(Vector3(0.0f, 0.0f, -viewHeight * 0.5f / Mathf::Tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad)));
+        eye->transform()->SetPosition(
+            Vector3(0.0f, 0.0f, -viewHeight * 0.5f / Mathf::Tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad)));
     }
     GameObject::Create("ParticlePool")->AddComponent<ParticlePool>();
 
@@ -402,8 +411,8 @@ void BuildPlatformPark(Scene&) {
     player->characterGO = character;
     auto* health = character->AddComponent<SimpleHealth>();
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;
-    GameObject* miner = Dress(character, ArtLibrary::Find("miner/default/idle0"), Vector2(1.0f, 1.5f),
-                              Vector3(0.0f, -0.5f, -0.1f), 4);
+    GameObject* miner =
+        Dress(character, ArtLibrary::Find("miner/default/idle0"), Vector2(1.0f, 1.5f), Vector3(0.0f, -0.5f, -0.1f), 4);
     // The character's own scale is 0.5: the picture is sized in world units.
     miner->transform()->SetLocalScale(Vector3(2.0f, 2.0f, 1.0f));
 

@@ -126,8 +126,7 @@ Bitmap PaintSpikes() {
     Painter p(b, 39);
     Ramp steel = Ramp::From(Hex(0xb8bcc8));
     p.Rect(0, 12, 16, 4, Hex(0x54505c));
-    for (int x = 0; x < 16; x += 4)
-        p.Polygon({{x + 0.0f, 12.0f}, {x + 2.0f, 2.0f}, {x + 4.0f, 12.0f}}, steel.base);
+    for (int x = 0; x < 16; x += 4) p.Polygon({{x + 0.0f, 12.0f}, {x + 2.0f, 2.0f}, {x + 4.0f, 12.0f}}, steel.base);
     for (int x = 0; x < 16; x += 4) p.Line(x + 2, 3, x + 2, 11, steel.highlight);
     p.Outline(kInk);
     return b;
@@ -157,10 +156,10 @@ Bitmap PaintRopeSegment() {
 
 }  // namespace
 
-#define PARK_SPRITE(Name, paint)                     \
-    const Sprite& PlatformParkArt::Name() {          \
+#define PARK_SPRITE(Name, paint)                         \
+    const Sprite& PlatformParkArt::Name() {              \
         static const Sprite sprite = Make(#Name, paint); \
-        return sprite;                               \
+        return sprite;                                   \
     }
 
 PARK_SPRITE(Springboard, PaintSpringboard())

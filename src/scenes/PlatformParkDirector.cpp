@@ -54,7 +54,8 @@ void PlatformParkDirector::Follow(bool snap) {
     Vector3 at = eye->position(), target = character->transform()->position();
     float halfHeight = view->ViewHeightAt(-at.z) * 0.5f, halfWidth = halfHeight * view->aspect();
     target.x = Mathf::Clamp(target.x, parkMin.x + halfWidth, Mathf::Max(parkMin.x + halfWidth, parkMax.x - halfWidth));
-    target.y = Mathf::Clamp(target.y, parkMin.y + halfHeight, Mathf::Max(parkMin.y + halfHeight, parkMax.y - halfHeight));
+    target.y =
+        Mathf::Clamp(target.y, parkMin.y + halfHeight, Mathf::Max(parkMin.y + halfHeight, parkMax.y - halfHeight));
     float t = snap ? 1.0f : Mathf::Clamp01(kFollowRate * Time::deltaTime());
     eye->SetPosition(Vector3(Mathf::Lerp(at.x, target.x, t), Mathf::Lerp(at.y, target.y, t), at.z));
 }

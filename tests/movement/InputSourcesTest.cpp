@@ -104,9 +104,9 @@ TEST_F(InputWorld, TheStickHasADeadZoneAndPushedDownAsksToDrop) {
         float x, y;
         bool drop;
     } cases[] = {
-        {{0.3f, 0.3f}, false, 0.0f, 0.0f, false},     {{0.4f, -0.4f}, false, 0.0f, 0.0f, false},
+        {{0.3f, 0.3f}, false, 0.0f, 0.0f, false},       {{0.4f, -0.4f}, false, 0.0f, 0.0f, false},
         {{0.41f, -0.41f}, false, 0.41f, -0.41f, false}, {{-1.0f, -0.5f}, false, -1.0f, -0.5f, false},
-        {{0.0f, -0.51f}, false, 0.0f, -0.51f, true},  {{0.0f, -0.9f}, true, 0.0f, -0.9f, false},
+        {{0.0f, -0.51f}, false, 0.0f, -0.51f, true},    {{0.0f, -0.9f}, true, 0.0f, -0.9f, false},
     };
     for (const Case& c : cases) {
         touch->jumpAndDownForDrop = c.jumpAndDownForDrop;
@@ -128,12 +128,12 @@ TEST_F(InputWorld, TapZonesByFingerPosition) {
     struct Case {
         float tx, ty;  // -1..1 over the screen
         float x, y;
-        bool mines;    // with auto-mine on
+        bool mines;  // with auto-mine on
     } cases[] = {
-        {0.0f, 0.0f, 0.0f, 0.0f, false},     {0.14f, 0.29f, 0.0f, 0.0f, false},  {-0.14f, -0.09f, 0.0f, 0.0f, false},
-        {0.0f, 0.32f, 0.0f, 1.0f, true},     {0.5f, 0.5f, 0.0f, 1.0f, true},     {-0.6f, 0.7f, 0.0f, 1.0f, true},
-        {0.1f, -0.15f, 0.0f, -1.0f, true},   {-0.5f, -0.5f, 0.0f, -1.0f, true},  {0.6f, 0.5f, 1.0f, 0.0f, true},
-        {0.9f, -0.8f, 1.0f, 0.0f, true},     {-0.6f, 0.5f, -1.0f, 0.0f, true},   {-0.16f, 0.0f, -1.0f, 0.0f, true},
+        {0.0f, 0.0f, 0.0f, 0.0f, false},   {0.14f, 0.29f, 0.0f, 0.0f, false}, {-0.14f, -0.09f, 0.0f, 0.0f, false},
+        {0.0f, 0.32f, 0.0f, 1.0f, true},   {0.5f, 0.5f, 0.0f, 1.0f, true},    {-0.6f, 0.7f, 0.0f, 1.0f, true},
+        {0.1f, -0.15f, 0.0f, -1.0f, true}, {-0.5f, -0.5f, 0.0f, -1.0f, true}, {0.6f, 0.5f, 1.0f, 0.0f, true},
+        {0.9f, -0.8f, 1.0f, 0.0f, true},   {-0.6f, 0.5f, -1.0f, 0.0f, true},  {-0.16f, 0.0f, -1.0f, 0.0f, true},
     };
     for (bool autoMine : {true, false}) {
         hud->tapAutoMine = autoMine;
@@ -506,12 +506,13 @@ TEST_F(KeyboardInput, SpaceJumpsOrDropsAndTheHeadLooksOverTime) {
 }
 
 TEST_F(KeyboardInput, TheDebugKillKeyNeedsTheSetting) {
-    std::filesystem::path config = std::filesystem::temp_directory_path() / ("lodestar-keys-" + std::to_string(::getpid()));
+    std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("lodestar-keys-" + std::to_string(::getpid()));
     std::filesystem::create_directories(config);
     Paths::SetConfigDir(config);
     Settings::Reload();
-    for (RaycastCharacterInput* source : {static_cast<RaycastCharacterInput*>(touch),
-                                          static_cast<RaycastCharacterInput*>(keyboard)}) {
+    for (RaycastCharacterInput* source :
+         {static_cast<RaycastCharacterInput*>(touch), static_cast<RaycastCharacterInput*>(keyboard)}) {
         controller->characterInput = source;
         Hold({KeyCode::R});
         Step(3);

@@ -139,7 +139,8 @@ TEST_F(MovementLadderPieces, TheTopStepIsGroundUntilClimbedOrPressedDown) {
         bool climbing;
         float y;
         bool ground;
-    } cases[] = {{false, 0.0f, true}, {false, 1.0f, true}, {false, -1.0f, false}, {true, 0.0f, false}, {true, 1.0f, false}};
+    } cases[] = {
+        {false, 0.0f, true}, {false, 1.0f, true}, {false, -1.0f, false}, {true, 0.0f, false}, {true, 1.0f, false}};
     for (const Case& c : cases) {
         if (c.climbing) {
             Hold();
@@ -338,8 +339,8 @@ TEST_F(MovementRopes, PushesAlternateAndTheMemoryFades) {
     push(-1.0f, 3);
     push(0.0f, 12);  // 0.24 s: the side is forgotten
     push(-1.0f, 2);
-    const std::vector<CS> swung = {CS::ROPE_SWING, CS::ROPE_HANGING, CS::ROPE_HANGING, CS::ROPE_SWING,
-                                   CS::ROPE_HANGING, CS::ROPE_HANGING};
+    const std::vector<CS> swung = {CS::ROPE_SWING, CS::ROPE_HANGING, CS::ROPE_HANGING,
+                                   CS::ROPE_SWING, CS::ROPE_HANGING, CS::ROPE_HANGING};
     EXPECT_EQ(std::vector<CS>(states.begin(), states.begin() + 6), swung) << "one push per side change";
     EXPECT_EQ(states[18], CS::ROPE_SWING) << "the same side again once forgotten";
     EXPECT_EQ(states[19], CS::ROPE_HANGING);

@@ -25,8 +25,8 @@ TEST_F(MovementLedges, TheGraspWindowLiesBetween03And05AboveTheTopProbe) {
     struct Case {
         float top;
         bool grabs;
-    } cases[] = {{10.35f, true},  {10.45f, true},  {10.55f, false}, {10.25f, false},
-                 {10.31f, true},  {10.29f, false}, {10.49f, true},  {10.51f, false}};
+    } cases[] = {{10.35f, true}, {10.45f, true},  {10.55f, false}, {10.25f, false},
+                 {10.31f, true}, {10.29f, false}, {10.49f, true},  {10.51f, false}};
     for (const Case& c : cases) {
         // The top side probe starts at height 10; this step carries the character 0.15 to the right,
         // leaving the box's face 0.3 ahead of it.

@@ -110,9 +110,9 @@ TEST_F(MovementPlatformPark, TheScriptedWalkUsesEveryStation) {
     EXPECT_GT(springHeight, -8.0f) << "thrown up by the springboard";
     EXPECT_LT(lowest, -13.0f) << "down in the pits under the bridges";
     EXPECT_TRUE(upstairs) << "up the ladder, over its top onto the upper floor";
-    for (CharacterState state : {CharacterState::JETPACK, CharacterState::ROPE_CLIMBING, CharacterState::ROPE_SWING,
-                                 CharacterState::ROPE_HANGING, CharacterState::CLIMB_TOP_OF_LADDER_UP,
-                                 CharacterState::RUNNING})
+    for (CharacterState state :
+         {CharacterState::JETPACK, CharacterState::ROPE_CLIMBING, CharacterState::ROPE_SWING,
+          CharacterState::ROPE_HANGING, CharacterState::CLIMB_TOP_OF_LADDER_UP, CharacterState::RUNNING})
         EXPECT_EQ(seen.count(state), 1u) << CharacterStateName(state);
     EXPECT_FALSE(Object::FindObjectOfType<Brick>()->myCollider->enabled()) << "the brick broke";
     EXPECT_TRUE(Object::FindObjectOfType<UnBreakableBrick>()->hasSpawned);

@@ -76,6 +76,20 @@ TEST_F(MovementPlatforms, HoldingDownOnAPassThroughPlatformDropsAndPassesForItsT
     EXPECT_EQ(State(), CS::IDLE);
 }
 
+TEST_F(MovementPlatforms, OnlyTheFeetStartADrop) {
+    auto* platform = Slab<PassthroughPlatform>("PassThrough", 3.0f, -2.0f);
+    Step();
+    input->SetY(-1.0f);
+    controller->SetFallThroughStartTimer(0.0f);
+    RaycastCollider head, foot;
+    head.direction = RC_Direction::UP;
+    foot.direction = RC_Direction::DOWN;
+    platform->DoAction(head, *controller);
+    EXPECT_FLOAT_EQ(controller->FallThroughTimer(), 0.0f);
+    platform->DoAction(foot, *controller);
+    EXPECT_FLOAT_EQ(controller->FallThroughTimer(), 1.5f);
+}
+
 TEST_F(MovementPlatforms, AJumpOrAReleaseCancelsTheDrop) {
     auto* platform = Slab<PassthroughPlatform>("PassThrough", 3.0f, -2.0f);
     platform->dropTime = 0.2f;

@@ -29,8 +29,8 @@ TEST_F(MovementSetUpPhysics, TheLevelsGravityTimeScaleAndIgnoredLayersReadBack) 
     const int ignored = 2;
     for (int other : {0, 2, controller->backgroundLayer, controller->passThroughLayer, controller->climableLayer})
         EXPECT_TRUE(Physics::GetIgnoreLayerCollision(ignored, other)) << other;
-    for (int other : {1, controller->ladderPassThroughLayer, LayerMask::NameToLayer("Ore"),
-                      LayerMask::NameToLayer("OtherPhysics")})
+    for (int other :
+         {1, controller->ladderPassThroughLayer, LayerMask::NameToLayer("Ore"), LayerMask::NameToLayer("OtherPhysics")})
         EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ignored, other)) << other;
 }
 

@@ -219,7 +219,8 @@ TEST_P(MovementVertical, ACeilingEndsTheRise) {
         float before = VelocityY();
         Step();
         if (hit && before <= 0.0f && Position().y > kStandY + 0.01f) {
-            EXPECT_NEAR(VelocityY() - before, -12.0f * GetParam(), 1e-4f) << "falling: gravity only, the lift has ended";
+            EXPECT_NEAR(VelocityY() - before, -12.0f * GetParam(), 1e-4f)
+                << "falling: gravity only, the lift has ended";
         }
         hit = hit || VelocityY() <= 0.0f;
     }
