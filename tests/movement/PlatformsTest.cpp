@@ -295,6 +295,10 @@ TEST_F(MovementPlatforms, TheLastRespawnPointStartedOrStoodOnIsCurrent) {
     ASSERT_TRUE(RespawnPoint::respawnParticleInstance);
     EXPECT_EQ(RespawnPoint::respawnParticleInstance->transform()->position(), second->transform()->position());
 
+    RaycastCollider head;
+    head.direction = RC_Direction::UP;
+    first->DoAction(head, *controller);
+    EXPECT_EQ(RespawnPoint::currentRespawnPoint.get(), second) << "a head touch is no standing";
     StandOn(3.0f, -3.0f);
     Step();
     EXPECT_EQ(RespawnPoint::currentRespawnPoint.get(), first) << "stood on last";
