@@ -1,17 +1,23 @@
 #include "app/CommandLine.h"
+#include "game/GameData.h"
 #include "game/SaveTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/PrintableText.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/PresentationSystems.h"
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace lodestar;
@@ -24,23 +30,68 @@ bool HasDisplay() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { gStopSignal = signal; }
+
+// Ctrl-C and SIGTERM end the run as the window's close button does: the loop stops, the screenshot is
+// written and the files are closed. A second one kills a run that does not stop.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = &OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// The run's own folder for saves, service files and settings; false (with the message printed) when
+// DIR cannot be one.
+bool UseDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir)) {
+        const bool taken = std::filesystem::exists(dir);
+        std::fprintf(stderr, "lodestar: --data-dir %s %s\n", dir.c_str(),
+                     taken ? "is a file, not a folder" : ("cannot be made: " + ec.message()).c_str());
+        return false;
+    }
+    Paths::SetDataDir(dir);
+    return true;
+}
+
+// Logs each scene as it becomes the active one or is added on top, so a run's log shows the road it
+// took. `shown` holds the names logged so far, in load order.
+void LogSceneChanges(std::vector<std::string>& shown) {
+    std::vector<std::string> now;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) now.push_back(SceneManager::GetSceneAt(i)->name());
+    if (now == shown) return;
+    Scene* active = SceneManager::GetActiveScene();
+    for (const std::string& name : now) {
+        if (std::find(shown.begin(), shown.end(), name) != shown.end()) continue;
+        Log::Info((active != nullptr && active->name() == name ? "Scene active: " : "Scene added: ") + name);
+    }
+    shown = std::move(now);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    CatchStopSignals();
     CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (!cl.error.empty()) {
-        std::fprintf(stderr, "lodestar: %s\n\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
-        return 2;
-    }
     if (cl.help) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (!cl.dataDir.empty()) Paths::SetDataDir(cl.dataDir);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "lodestar: %s\n\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
     if (!SceneManager::IsRegistered(cl.scene)) {
         std::string names;
         for (const auto& n : SceneManager::RegisteredScenes()) names += "  " + n + "\n";
-        std::fprintf(stderr, "lodestar: no scene named '%s'; the scenes are:\n%s", cl.scene.c_str(), names.c_str());
+        std::fprintf(stderr, "lodestar: no scene named '%s'; the scenes are:\n%s",
+                     PrintableText::Of(cl.scene).c_str(), names.c_str());
         return 2;
     }
     std::unique_ptr<InputScript> script;
@@ -52,6 +103,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::make_unique<InputScript>(std::move(*loaded));
+    }
+    if (!cl.dataDir.empty() && !UseDataDir(cl.dataDir)) return 1;
+    if (std::string error; !GameData::Check(error)) {
+        std::fprintf(stderr, "lodestar: %s\n", error.c_str());
+        return 1;
     }
     if (!cl.headless && !HasDisplay()) {
         std::fputs("lodestar: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -74,14 +130,21 @@ int main(int argc, char** argv) {
     if (script) engine.Get<InputSystem>()->SetScript(std::move(script));
     RegisterSaveTypes();
     SceneManager::LoadScene(cl.scene);
+    std::vector<std::string> scenesShown;
+    LogSceneChanges(scenesShown);
 
-    // The window runs at a fixed 60 frames a second: several game values are charged per frame.
+    // The game runs at a fixed 60 frames a second, since several game values are charged per frame;
+    // only a headless run of a set number of frames goes as fast as it can.
+    const bool paced = !cl.headless || !cl.frames;
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto next = Clock::now();
     for (long frame = 0; !engine.quitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
         engine.Step();
-        if (cl.headless) continue;
+        LogSceneChanges(scenesShown);
+        // Checked after the step, so that even an early signal leaves a frame for the screenshot.
+        if (gStopSignal != 0) break;
+        if (!paced) continue;
         next += frameTime;
         auto now = Clock::now();
         if (next < now - frameTime) next = now;  // fell behind: do not race to catch up

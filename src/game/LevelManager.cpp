@@ -1,9 +1,10 @@
 #include "game/LevelManager.h"
 
+#include "game/KeepAcrossScenes.h"
+#include "game/SaveKeys.h"
 #include "mine/MineManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/save/SaveStore.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GlobalMute.h"
 #include "player/PlayerManager.h"
@@ -11,19 +12,10 @@
 namespace lodestar {
 
 void LevelManager::Awake() {
-    if (!lm) {
-        DontDestroyOnLoad(gameObject());
-        lm = this;
-    } else if (lm.get() != this) {
-        // The first instance stays; a re-entered scene's copy goes at once.
-        Destroy(gameObject());
-    }
+    KeepAcrossScenes(lm, this);
     // Even the duplicate re-applies the saved mute.
-    const std::string muteId = "global.dat?tag=muteSFX";
-    if (SaveStore::Exists(muteId)) {
-        std::optional<bool> muted = SaveStore::LoadBool(muteId);
-        GlobalMute* mute = Engine::Current().Get<GlobalMute>();
-        if (muted && mute != nullptr) mute->SetGlobalMute(*muted);
+    if (std::optional<bool> muted = SaveKeys::muteSFX.LoadIfPresent()) {
+        if (GlobalMute* mute = Engine::Current().Get<GlobalMute>()) mute->SetGlobalMute(*muted);
     }
 }
 
@@ -44,8 +36,7 @@ void LevelManager::OnApplicationPause(bool paused) {
 }
 
 void LevelManager::ClearAllLevels() {
-    for (int n = 0; n < _NUM_LEVELS; ++n)
-        SaveStore::SaveBool("SG" + std::to_string(saveSlot) + ".dat?tag=level" + std::to_string(n) + "cleared", true);
+    for (int n = 0; n < _NUM_LEVELS; ++n) SaveKeys::LevelCleared(n).Save(true, SaveAddress{saveSlot, currentLevel});
 }
 
 }  // namespace lodestar

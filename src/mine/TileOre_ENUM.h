@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lodestar {
 
@@ -32,5 +33,8 @@ enum class TileOre_ENUM : int32_t {
     Num_Ores = 23,
     _Invalid = 63,
 };
+
+// The value's name ("Iron", "BigBox"); the number for a value without one.
+std::string TileOre_ENUMName(TileOre_ENUM ore);
 
 }  // namespace lodestar

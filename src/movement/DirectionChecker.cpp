@@ -1,8 +1,15 @@
 #include "movement/DirectionChecker.h"
 
 #include "movement/RaycastCharacterController.h"
+#include "platform/core/Log.h"
 
 namespace lodestar {
+
+void DirectionChecker::Start() {
+    if (startingDirection == 1 || startingDirection == -1) return;
+    Log::Error("Incorrect starting position, setting to 1 (RIGHT)");
+    startingDirection = 1;
+}
 
 bool DirectionChecker::UpdateDirection(RaycastCharacterController& character) {
     float inputX = character.characterInput->x();

@@ -18,7 +18,11 @@ public:
     virtual int32_t CurrentDirection() const { return currentDirection_; }
     // Follows the input (or the ledge side while hanging); true when the facing changed.
     virtual bool UpdateDirection(RaycastCharacterController& character);
+    // Asks the controller to mirror its probes.
     virtual void SwitchColliders(RaycastCharacterController& character);
+
+    // A starting direction other than 1 or -1 is corrected to 1.
+    void Start() override;
 
 private:
     int32_t currentDirection_ = 0;

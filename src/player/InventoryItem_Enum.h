@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lodestar {
 
-// The rows of the item table: consumables, a placeholder row, tools and abilities, features and skins.
+// The rows of the item table. 0 to 15 are consumables, 16 a placeholder row, 17 to 27 tools and
+// abilities, 28 to 36 special features and skins.
 enum class InventoryItem_Enum : int32_t {
     Ladder = 0,
     Support = 1,
@@ -45,5 +47,8 @@ enum class InventoryItem_Enum : int32_t {
     InfiniteCredits = 36,
     _NUM_ITEMS = 37,
 };
+
+// The value's name as the inventory logs print it ("Ladder", "ExplosiveTip"); the number otherwise.
+std::string InventoryItem_EnumName(InventoryItem_Enum item);
 
 }  // namespace lodestar

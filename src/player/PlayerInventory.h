@@ -1,23 +1,82 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/tilemap/TileIndex.h"
 #include "player/InventoryItem.h"
 #include "player/InventoryItem_Enum.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace lodestar {
 
-// The player's item table, beside the hub.
+class GameObject;
+
+// The player's credits and the 37-row item table: buying, selling, counting, gifts, and saving and
+// loading them with the slot. Consumables stack and sell back at half price; one-time items are
+// owned once and never sold.
 class PlayerInventory : public Component {
 public:
-    // One row per InventoryItem_Enum value, with the counts a new slot starts with.
+    static constexpr int32_t energyDrinkStrengthAdder = 100;
+    static constexpr float energyDrinkTime = 15.0f;
+    // Elevator pieces per elevator item.
+    static constexpr int32_t ELEVATOR_SIZE = 12;
+    // Uses per saw; the saw row counts uses.
+    static constexpr int32_t MAX_SAW_USE = 5;
+
+    int32_t cash = 100;
+    // The next strike on falling stone uses it up.
+    bool ExplosiveTipArmed = false;
+    bool EnergyDrinkActive = false;
+    // Added to the pick strength while a drink runs.
+    int32_t energyDrinkStrength = 0;
+    // The placement mode shown around the character; at most one is on.
+    bool bridgeActive = false;
+    bool elevatorActive = false;
+    bool sawActive = false;
+    // The surface teleporter is out, and the cell of its node.
+    bool teleportActive = false;
+    TileIndex teleportNodeIndex;
+    Ref<GameObject> surfaceTeleporter;
     std::vector<InventoryItem> inventory;
 
     PlayerInventory();
 
-    // The row's count is above 0.
-    bool Own(InventoryItem_Enum item) const;
+    // The item table as a new slot starts it.
+    static const std::vector<InventoryItem>& StartTable();
+
+    bool Own(InventoryItem_Enum item) const { return Row(item).num > 0; }
+    // The count shown to the player: whole saws (uses rounded up), every other row as it stands.
+    int32_t GetItemCount(InventoryItem_Enum item) const;
+    bool CanSellItem(InventoryItem_Enum item) const;
+    bool Buy(InventoryItem_Enum item, bool playSound);
+    // Pays half the price, rounded down.
+    bool Sell(InventoryItem_Enum item, bool playSound);
+    void AddCredits(int32_t amount);
+    bool RemoveCredits(int32_t amount);
+    // One more, given back (the tutorial's gifts, the saw's returns).
+    void AddItem(InventoryItem_Enum item);
+    void AddItemWithCount(InventoryItem_Enum item, int32_t count);
+    void SubtractItem(InventoryItem_Enum item);
+    // count in [min, max) of one of the first fifteen items.
+    void AddRandomItem(int32_t min, int32_t max);
+    // Uses a held O2 or fuel refill as item use does: the tank filled, the item spent and counted.
+    // False, spending nothing, when none is held or the player is dead.
+    bool UseRefill(InventoryItem_Enum item);
+
+    void SaveInventory();
+    void LoadInventory();
+
+    void Start() override;
+
+    InventoryItem& Row(InventoryItem_Enum item) { return inventory[static_cast<size_t>(item)]; }
+    const InventoryItem& Row(InventoryItem_Enum item) const { return inventory[static_cast<size_t>(item)]; }
+
+private:
+    // The helmet spike and the ability buttons follow what is owned.
+    void ReapplyOwnedAbilities();
+    void RestoreTeleporterNode(TileIndex index);
 };
 
 }  // namespace lodestar

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "mine/TileOre_ENUM.h"
+#include "player/InventoryItem_Enum.h"
+
 #include <cstdint>
 
 namespace lodestar {
 
-// The lifetime record of one save slot. The declaration order is the saved order.
+// The lifetime record of one save slot. The declaration order is the saved order
+// (PlayerStatisticsFields lists it by name). Counters are plain 32-bit additions that wrap.
 struct PlayerStatistics {
     int32_t cloneCount = 0;
     int32_t totalCashEarned = 0;
@@ -55,6 +59,14 @@ struct PlayerStatistics {
     int32_t fuelStationUsed = 0;
     int32_t storeUsed = 0;
     int32_t energyDrinkUsed = 0;
+
+    // One more of an ore kind: Iron to Collectible each have a counter, Box and BigBox share boxMined;
+    // other values count nothing.
+    void IncrementOre(TileOre_ENUM ore);
+    // One more use of a consumable, Ladder to EnergyDrink; other rows count nothing.
+    void IncrementItem(InventoryItem_Enum item);
+    // counter += amount, wrapping at 32 bits as the counters always have.
+    static void Add(int32_t& counter, int32_t amount);
 };
 
 }  // namespace lodestar

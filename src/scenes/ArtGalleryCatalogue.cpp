@@ -12,8 +12,13 @@ void ArtGalleryCatalogue::Awake() {
     // Shelves of pictures of about one height, tallest first, so little space is lost.
     constexpr float gap = 2.0f / 16.0f;
     std::vector<std::string> keys;
+    // The miner's poses have a scene of their own (MinerPoses): here each skin stands once.
+    auto shown = [](const std::string& key) {
+        if (key.find("skybox") != std::string::npos) return false;
+        return !key.starts_with("miner/") || key.ends_with("/idle0");
+    };
     for (const std::string& key : ArtLibrary::Keys())
-        if (key.find("skybox") == std::string::npos) keys.push_back(key);
+        if (shown(key)) keys.push_back(key);
     std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
         return ArtLibrary::Find(a).height() > ArtLibrary::Find(b).height();
     });

@@ -7,8 +7,9 @@
 
 namespace lodestar {
 
-// Every picture of the art library at its own size, in rows, starting at its object's position
-// (top-left) and wrapping at `width` world units (16 pixels each).
+// Every picture of the art library at its own size (of the miner, one standing picture per skin), in
+// rows, starting at its object's position (top-left) and wrapping at `width` world units (16 pixels
+// each).
 class ArtGalleryCatalogue : public Renderable {
 public:
     float width = 80.0f;

@@ -11,6 +11,7 @@
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
+#include "scenes/MinerModel.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -94,6 +95,7 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
+    BuildMinerModel(character);
     return character;
 }
 

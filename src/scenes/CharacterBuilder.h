@@ -8,8 +8,9 @@ class CharacterTouchControls;
 class GameObject;
 class PlayerManager;
 
-// The character: its object (tag and layer "Player", local scale 0.5), its direction checker and its
-// controller with the probe layout and tuning values the game uses. Input sources are the caller's:
+// The character: its object (tag and layer "Player", local scale 0.5), its direction checker, its
+// controller with the probe layout and tuning values the game uses, and the miner's model with its
+// animator and ragdoll. Input sources are the caller's:
 // it sets the controller's touchControls and keyboardControls before the first frame.
 GameObject* BuildCharacter(const Vector3& position);
 

@@ -12,6 +12,7 @@
 #include "movement/TopStepPlatform.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/TextFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
@@ -63,7 +64,7 @@ bool CharacterFixture::Parse(std::string_view text, CharacterFixture& fixture, s
                 fixture.startColumn = static_cast<int>(column);
             } else if (std::string_view("#=LR^KFD.").find(cell) == std::string_view::npos) {
                 error = "line " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
-                        ": unknown cell '" + std::string(1, cell) + "'";
+                        ": unknown cell '" + PrintableText::Of(std::string(1, cell)) + "'";
                 return false;
             }
         }

@@ -4,12 +4,17 @@
 #include "mine/FOWSystem.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
+#include "mine/RuntimeBrushDatabase.h"
 #include "mine/TileMapSerializer.h"
 #include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/tilemap/BrushCatalogue.h"
+#include "scenes/FogOfWarBuilder.h"
+#include "scenes/LoadingSceneScreen.h"
 #include "scenes/LoadingSceneTutorial.h"
+#include "scenes/MineSceneTemplates.h"
 #include "scenes/MineWorlds.h"
 
 #include <fmt/format.h>
@@ -27,7 +32,18 @@ LoadingSceneMine LoadingScene::BuildMine() {
     mine.mineManager->item_brushes = items;
 
     mine.fogOfWar = GameObject::Create("FOWSystem")->AddComponent<FOWSystem>();
-    mine.tileMapSerializer = GameObject::Create("TileMapSerializer")->AddComponent<TileMapSerializer>();
+    FogOfWarBuilder::PlaceOverMine(*mine.fogOfWar, mine.tileSystemManager->transform()->position());
+    GameObject* serializer = GameObject::Create("TileMapSerializer");
+    mine.tileMapSerializer = serializer->AddComponent<TileMapSerializer>();
+    // Saved maps name every brush of the catalogue by its stable GUID.
+    auto* brushes = serializer->AddComponent<RuntimeBrushDatabase>();
+    for (const auto& brush : BrushCatalogue::Default().brushes())
+        brushes->_brushRecords.emplace_back(brush->guid, brush.get());
+    mine.tileMapSerializer->runtimeDb = brushes;
+    mine.tileMapSerializer->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->tileMapSerializer = mine.tileMapSerializer;
+    MineSceneTemplates::SetUpMineManager(*mine.mineManager);
 
     GameObject* generatorObject = GameObject::Create("MineGenerator");
     MineGenerator* generator = generatorObject->AddComponent<MineGenerator>();
@@ -48,12 +64,16 @@ LoadingSceneMine LoadingScene::BuildMine() {
         generator->OreBrushes.push_back(ores);
         generator->BackgroundBrushes.push_back(background);
     }
+    MineSceneTemplates::SetUpGeneratorEffects(*generator);
     generator->tutorialLevelPrefabs = LoadingSceneTutorial::TutorialLevelPrefabs();
     return mine;
 }
 
 namespace {
-void BuildLoadingScene(Scene&) { LoadingScene::BuildMine(); }
+void BuildLoadingScene(Scene&) {
+    LoadingScene::BuildMine();
+    LoadingSceneScreen::AddTo();
+}
 const bool registered = (SceneManager::RegisterScene("03_LoadingScene", BuildLoadingScene), true);
 }  // namespace
 

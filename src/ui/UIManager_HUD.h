@@ -6,6 +6,7 @@
 namespace lodestar {
 
 class GameObject;
+class TouchButton;
 
 // The level's heads-up display.
 class UIManager_HUD : public Singleton<UIManager_HUD> {
@@ -13,8 +14,12 @@ public:
     // Registered before PlayerManager (10) starts.
     static constexpr int kExecutionOrder = 0;
 
+    Ref<TouchButton> MapButton;
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
+    Ref<GameObject> MapButtonText;
+    bool mapBtnActivePrev = false;
+    bool mapBtnVisiblePrev = false;
     // The auto-mine mark of the tap scheme and the latched-jetpack indicator.
     Ref<GameObject> AutoMineX;
     Ref<GameObject> JetpackOn;
@@ -28,6 +33,11 @@ public:
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();
     void HideElevatorButton();
+
+    // Around modal windows and map mode. Map mode passes hideMap false so that its own button stays.
+    void HideUIControls(bool hideMap);
+    void ShowUIControls();
+
     void SetJetpackImage(bool active);
     // Flips auto-mine and keeps the choice for the device.
     void ToggleAutoMine();

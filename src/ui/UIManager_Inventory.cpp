@@ -1,6 +1,7 @@
 #include "ui/UIManager_Inventory.h"
 
 #include "platform/audio/SoundManager.h"
+#include "platform/ui/RectTransform.h"
 
 namespace lodestar {
 
@@ -14,8 +15,25 @@ void Refuse() {
 
 }  // namespace
 
+void UIManager_Inventory::HideInventoryFromShop() {
+    inventoryShowPrev = inventoryShown;
+    if (!inventoryShown) return;
+    Slide();
+    inventoryShown = false;
+}
+
+void UIManager_Inventory::ShowInventoryFromShop() {
+    if (!inventoryShowPrev) return;
+    Slide();
+    inventoryShown = true;
+}
+
 void UIManager_Inventory::UseLadder() { Refuse(); }
 
 void UIManager_Inventory::UseSupport() { Refuse(); }
+
+void UIManager_Inventory::Slide() {
+    if (inventoryBkg) inventoryBkg->anchoredPosition = Vector2(0.0f, 6.0f - inventoryBkg->anchoredPosition.y);
+}
 
 }  // namespace lodestar

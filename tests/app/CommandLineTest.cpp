@@ -18,13 +18,34 @@ TEST(AppCommandLine, ReadsEveryFlag) {
     CommandLine defaults = CommandLine::Parse({});
     EXPECT_EQ(defaults.scene, "00_IntroScene");
     EXPECT_FALSE(defaults.frames.has_value());
-    EXPECT_TRUE(CommandLine::Parse({"--help"}).help);
+    for (const char* help : {"--help", "-h"}) {
+        CommandLine asked = CommandLine::Parse({"--headless", help, "--fly"});
+        EXPECT_TRUE(asked.help) << help;
+        EXPECT_TRUE(asked.error.empty()) << help << ": " << asked.error;
+    }
 }
 
 TEST(AppCommandLine, RefusesWhatItDoesNotUnderstand) {
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--screenshot"}, {"--script"}, {"--fly"}})
-        EXPECT_FALSE(CommandLine::Parse(bad).error.empty()) << bad[0];
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames, not '12x'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--fly"}, "unknown option '--fly'"},
+        {{"--headless", "extra"}, "unexpected argument 'extra'"},
+        {{"--fl\x1by"}, "unknown option '--fl\\x1by'"},
+        // An empty folder would quietly mean the player's own folders.
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl = CommandLine::Parse(c.args);
+        EXPECT_EQ(cl.error, c.error) << c.args[0];
+        EXPECT_FALSE(cl.help);
+    }
 }
 
 }  // namespace

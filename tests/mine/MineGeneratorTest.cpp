@@ -1,115 +1,18 @@
-#include "game/LevelManager.h"
-#include "mine/MineGenStartArea.h"
-#include "mine/MineGenerator.h"
-#include "mine/MineManager.h"
+#include "mine/MineGenFixture.h"
 #include "mine/MineTextFormat.h"
-#include "mine/TileFlags.h"
-#include "mine/TileSystemManager.h"
-#include "platform/core/BuildScope.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Random.h"
+#include "mine/TileSystemData.h"
 #include "platform/save/SaveStore.h"
-#include "platform/tilemap/Brush.h"
-#include "platform/services/AnalyticsRecorder.h"
 #include "player/PriceSheet.h"
-#include "scenes/LoadingScene.h"
 #include "scenes/MineWorlds.h"
-#include "mine/RecordingFOW.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
+#include <map>
 #include <set>
-#include <unistd.h>
 
 namespace lodestar {
 namespace {
-
-constexpr int kSky = static_cast<int>(TileType_ENUM::SkySurface);
-constexpr int kSurface = static_cast<int>(TileType_ENUM::GroundSurface);
-
-class MineGen : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("lodestar-minegen-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        Paths::SetDataDir(dir_);
-        analytics = engine.Add<Analytics>(std::make_unique<AnalyticsRecorder>());
-        Random::InitState(1234);
-    }
-    void TearDown() override {
-        Paths::Reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    // Builds the loading scene's mine objects for a world; tweak runs before the wake-ups.
-    MineGenerator* Build(Level_Enum world, const std::function<void(MineGenerator&)>& tweak = {},
-                         bool tutorial = false, bool challenge = false) {
-        BuildScope build;
-        level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-        level->currentLevel = world;
-        level->saveSlot = 2;
-        level->tutorialLevel = tutorial;
-        level->challengeLevel = challenge;
-        mine = LoadingScene::BuildMine();
-        fog = mine.fogOfWar->gameObject()->AddComponent<RecordingFOW>();
-        mine.mineGenerator->fogOfWarSystem = fog;
-        if (tweak) tweak(*mine.mineGenerator);
-        return mine.mineGenerator;
-    }
-    // A plain mine: no chasms, stones or ore, so the layout shows through.
-    static void Bare(MineGenerator& g) {
-        for (LevelParams& p : g.levelParams) {
-            const LevelParams keep = p;
-            p = LevelParams();
-            p.size_x = keep.size_x;
-            p.size_y = keep.size_y;
-            p.noiseHeight = keep.noiseHeight;
-            p.crustLevel1Enabled = keep.crustLevel1Enabled;
-            p.crustLevel2Enabled = keep.crustLevel2Enabled;
-            p.crustLevel3Enabled = keep.crustLevel3Enabled;
-        }
-    }
-    MineGenerator* Generate(Level_Enum world, MineGenStartArea start, const std::function<void(MineGenerator&)>& tweak = {}) {
-        MineGenerator* g = Build(world, tweak);
-        g->startLocation = static_cast<int>(start);
-        g->GenerateMineWithoutWaits();
-        return g;
-    }
-
-    TileSystem& ts() const { return *mine.mineGenerator->mineTS; }
-    TileSystem& bg() const { return *mine.mineGenerator->backgroundTS; }
-    int Type(int r, int c) const {
-        const TileData* t = ts().GetTile(r, c);
-        return t == nullptr ? -1 : TileFlags::GetTileType(t->userFlags);
-    }
-    int Item(int r, int c) const {
-        const TileData* t = ts().GetTile(r, c);
-        return t == nullptr ? -1 : TileFlags::GetTileItemType(t->userFlags);
-    }
-    const Brush* BrushAt(int r, int c) const {
-        const TileData* t = ts().GetTile(r, c);
-        return t == nullptr ? nullptr : t->brush;
-    }
-    const Brush* M(TileType_ENUM k, int v) const { return (*mine.mineGenerator->mine_brushes)[static_cast<int>(k)][v]; }
-    // The first row below the top boundary that holds something other than sky.
-    int FirstSolid(int c) const {
-        for (int r = mine.mineGenerator->boundaryWidth_top; r < ts().RowCount(); ++r)
-            if (ts().GetTile(r, c) != nullptr && Type(r, c) != kSky) return r;
-        return -1;
-    }
-
-    std::filesystem::path dir_;
-    Engine engine;
-    AnalyticsRecorder* analytics = nullptr;
-    LevelManager* level = nullptr;
-    LoadingSceneMine mine;
-    RecordingFOW* fog = nullptr;
-};
 
 TEST_F(MineGen, BrushSetsOfTheWorlds) {
     EXPECT_EQ(MineGenerator::BrushSetOfLevel(Meteor), 0);
@@ -350,6 +253,133 @@ TEST_F(MineGen, MiddleStartAreaIsOneFlatBlock) {
     EXPECT_TRUE(fog->Revealed(F, 52));
 }
 
+// Where nothing else reveals a column, its surface step reveals the three cells around its top row F.
+TEST_F(MineGen, ColumnStepRevealsAroundEachTop) {
+    // With a noise height of 2 no hill rises: every top row is G - 1.
+    const struct {
+        MineGenStartArea start;
+        std::vector<std::pair<int, int>> quietColumns;  // outside walls, start area, tunnel and shaft
+    } variants[] = {{MineGenStartArea::LEFT, {{32, 117}}},
+                    {MineGenStartArea::RIGHT, {{10, 96}}},
+                    {MineGenStartArea::MIDDLE, {{10, 51}, {58, 117}}}};
+    for (const auto& v : variants) {
+        SCOPED_TRACE(static_cast<int>(v.start));
+        Engine fresh;
+        Generate(Moon, v.start, [](MineGenerator& g) {
+            Bare(g);
+            g.levelParams[Moon].noiseHeight = 2;
+        });
+        for (const auto& [first, last] : v.quietColumns)
+            for (int c = first; c <= last; ++c) ASSERT_EQ(RevealedRows(c), (std::vector<int>{38, 39, 40})) << c;
+    }
+}
+
+// The edge pass reads each surface column against its neighbours' top rows (taken from the reveals).
+TEST_F(MineGen, SurfaceEdgesFollowTheNeighbouringTops) {
+    int dips = 0, leftEdges = 0, rightEdges = 0, plain = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed)
+        for (MineGenStartArea start : {MineGenStartArea::LEFT, MineGenStartArea::RIGHT}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " start " << static_cast<int>(start));
+            Engine fresh;
+            Random::InitState(seed);
+            Generate(Moon, start, Bare);
+            const int first = start == MineGenStartArea::LEFT ? 32 : 10;
+            const int last = start == MineGenStartArea::LEFT ? 117 : 96;
+            std::map<int, int> top;
+            for (int c = first; c <= last; ++c) {
+                const std::vector<int> rows = RevealedRows(c);
+                ASSERT_EQ(rows.size(), 3u) << c;
+                ASSERT_EQ(rows[2], rows[0] + 2) << c;
+                top[c] = rows[1];
+            }
+            const BrushArray2D& bgBrushes = *mine.mineGenerator->background_brushes;
+            auto bgAt = [this](int r, int c) {
+                const TileData* t = bg().GetTile(r, c);
+                return t == nullptr ? nullptr : t->brush;
+            };
+            for (int c = first + 1; c < last; ++c) {
+                const int R = top[c];
+                const bool risingRight = top[c + 1] < R, risingLeft = top[c - 1] < R;
+                EXPECT_EQ(BrushAt(R + 1, c), M(TileType_ENUM::GroundSurface, 0)) << c;
+                if (risingRight && risingLeft) {
+                    ++dips;
+                    EXPECT_EQ(BrushAt(R, c), M(TileType_ENUM::GroundSurface, 0)) << "dip filled at " << c;
+                    EXPECT_EQ(bgAt(R, c), bgBrushes[0][0]) << c;
+                } else if (risingRight) {
+                    ++leftEdges;
+                    EXPECT_EQ(BrushAt(R, c), M(TileType_ENUM::MountainEdgeLeft, 0)) << c;
+                    EXPECT_EQ(bgAt(R, c), bgBrushes[0][1]) << c;
+                    EXPECT_EQ(bgAt(R + 1, c), bgBrushes[0][0]) << c;
+                } else if (risingLeft) {
+                    ++rightEdges;
+                    EXPECT_EQ(BrushAt(R, c), M(TileType_ENUM::MountainEdgeRight, 0)) << c;
+                    EXPECT_EQ(bgAt(R, c), bgBrushes[0][2]) << c;
+                    EXPECT_EQ(bgAt(R + 1, c), bgBrushes[0][0]) << c;
+                } else {
+                    ++plain;
+                    EXPECT_EQ(Type(R, c), kSky) << c;
+                    EXPECT_EQ(bgAt(R + 1, c), bgBrushes[0][0]) << c;
+                }
+            }
+        }
+    EXPECT_GT(dips, 0);
+    EXPECT_GT(leftEdges, 0);
+    EXPECT_GT(rightEdges, 0);
+    EXPECT_GT(plain, 0);
+}
+
+TEST_F(MineGen, MiddleBlockTakesTheHeightOfTheHillBeforeIt) {
+    // Xs = 57: the block spans 52 to 70 with the shaft on its first column; 51 is the last hill column.
+    int raised = 0;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        Engine fresh;
+        Random::InitState(seed);
+        Generate(Moon, MineGenStartArea::MIDDLE, Bare);
+        const std::vector<int> hill = RevealedRows(51);
+        ASSERT_EQ(hill.size(), 3u);
+        const int F = hill[1];
+        EXPECT_EQ(Item(F, 52), static_cast<int>(TileItem_ENUM::Elevator));
+        EXPECT_NE(Item(F - 1, 52), static_cast<int>(TileItem_ENUM::Elevator)) << "the shaft starts on the block's top row";
+        for (int c = 58; c <= 70; ++c) EXPECT_EQ(RevealedRows(c), (std::vector<int>{F - 1, F, F + 1})) << c;
+        raised += F < mine.mineGenerator->groundLevel - 1;
+    }
+    EXPECT_GT(raised, 0) << "some block stands on a hill";
+}
+
+TEST_F(MineGen, ChasmsStartInTheirRowsAndRunTheirDepth) {
+    // A shallow field keeps the row range small: rows [T0 + G, Y - B - max) = [44, 56), depth [2, 4).
+    MineGenerator* g = Build(Moon, [](MineGenerator& gen) {
+        Bare(gen);
+        gen.levelParams[Moon].size_x = 48;
+        gen.levelParams[Moon].size_y = 64;
+        gen.levelParams[Moon].chasmDepthMin = 2;
+        gen.levelParams[Moon].chasmDepthMax = 4;
+    });
+    std::set<int> tops, depths;
+    for (int i = 0; i < 150; ++i) {
+        g->populateBoundaries();
+        g->populateChasm(1);
+        std::vector<TileIndex> open;
+        for (int r = 0; r < 64; ++r)
+            for (int c = 0; c < 48; ++c)
+                if (ts().GetTile(r, c) == nullptr) {
+                    open.push_back({r, c});
+                    ASSERT_NE(bg().GetTile(r, c), nullptr) << "the wall stays behind a chasm";
+                }
+        ASSERT_FALSE(open.empty());
+        for (size_t k = 0; k < open.size(); ++k) {
+            ASSERT_EQ(open[k].column, open[0].column);
+            ASSERT_EQ(open[k].row, open[0].row + static_cast<int>(k));
+        }
+        tops.insert(open[0].row);
+        depths.insert(static_cast<int>(open.size()));
+    }
+    EXPECT_EQ(*tops.begin(), 44);
+    EXPECT_EQ(*tops.rbegin(), 55);
+    EXPECT_EQ(depths, (std::set<int>{2, 3}));
+}
+
 TEST_F(MineGen, NoSkyBelowTheGroundAndStoneAtTheBottom) {
     for (Level_Enum world : {Meteor, Cheese, Mars})
         for (MineGenStartArea start : {MineGenStartArea::LEFT, MineGenStartArea::MIDDLE, MineGenStartArea::RIGHT}) {
@@ -418,6 +448,56 @@ TEST_F(MineGen, EveryOreLiesInItsBandAndTheArtefactListMatchesTheMine) {
         const auto listed = cells(mine.mineManager->artifactLocationList);
         EXPECT_EQ(listed, cells(g->FindArtifactsForBadSaveFile()));
         EXPECT_EQ(static_cast<int>(listed.size()), g->artifactDensity);
+    }
+}
+
+// The same seed without ore shows the ground each ore tile replaced.
+TEST_F(MineGen, EveryOreReplacesGroundOfItsOwnBand) {
+    auto noOre = [](LevelParams& p) {
+        for (int* d : {&p.ironDensity, &p.leadDensity, &p.nickelDensity, &p.cobaltDensity, &p.copperDensity,
+                       &p.silverDensity, &p.goldDensity, &p.platinumDensity, &p.uraniumDensity, &p.diamondDensity,
+                       &p.amethystDensity, &p.sapphireDensity, &p.rubyDensity, &p.garnetDensity, &p.emeraldDensity,
+                       &p.topazDensity, &p.mapDensity, &p.bonesDensity, &p.fossilDensity, &p.artifactDensity,
+                       &p.collectibleDensity, &p.boxDensity})
+            *d = 0;
+    };
+    const int band[23] = {3, 3, 4, 4, 3, 4, 5, 6, 6, 6, 3, 5, 5, 4, 5, 4, -1, 6, 6, -1, -1, -1, -1};
+    for (Level_Enum world : {Meteor, Moon, Star, Ice, Cheese, Mars}) {
+        SCOPED_TRACE(world);
+        std::vector<int> ground;
+        {
+            Engine fresh;
+            Random::InitState(77);
+            Generate(world, MineGenStartArea::LEFT, [&](MineGenerator& g) { noOre(g.levelParams[world]); });
+            for (int r = 0; r < ts().RowCount(); ++r)
+                for (int c = 0; c < ts().ColumnCount(); ++c) ground.push_back(Type(r, c));
+        }
+        Engine fresh;
+        Random::InitState(77);
+        MineGenerator* g = Generate(world, MineGenStartArea::LEFT);
+        std::map<int, int> count;
+        for (int r = 0; r < ts().RowCount(); ++r)
+            for (int c = 0; c < ts().ColumnCount(); ++c) {
+                const TileData* t = ts().GetTile(r, c);
+                if (t == nullptr || !TileFlags::TileIsOre(t->userFlags)) continue;
+                const int ore = TileFlags::GetTileOreType(t->userFlags);
+                const int was = ground[static_cast<size_t>(r * ts().ColumnCount() + c)];
+                if (band[ore] < 0)
+                    EXPECT_TRUE(was >= 3 && was <= 6) << "ore " << ore << " on " << was;
+                else
+                    EXPECT_EQ(was, band[ore]) << "ore " << ore << " at " << r << " " << c;
+                ++count[ore];
+            }
+        const int densities[] = {g->ironDensity, g->leadDensity, g->nickelDensity, g->cobaltDensity, g->copperDensity,
+                                 g->silverDensity, g->goldDensity, g->platinumDensity, g->uraniumDensity,
+                                 g->diamondDensity, g->amethystDensity, g->sapphireDensity, g->rubyDensity,
+                                 g->garnetDensity, g->emeraldDensity, g->topazDensity, g->mapDensity, g->bonesDensity,
+                                 g->fossilDensity, g->artifactDensity, g->collectibleDensity, g->boxDensity};
+        const bool enabled[4] = {true, g->crustLevel1Enabled, g->crustLevel2Enabled, g->crustLevel3Enabled};
+        for (int ore = 0; ore < 22; ++ore) {
+            const bool placed = band[ore] < 0 || enabled[band[ore] - 3];
+            EXPECT_EQ(count[ore], placed ? densities[ore] : 0) << "ore " << ore;
+        }
     }
 }
 
@@ -498,6 +578,26 @@ TEST_F(MineGen, SavedLevelFileTakesTheLoadRoad) {
                                     {"moneyInMine", int64_t{0}}};
     EXPECT_EQ(analytics->events[0].data, expected);
     EXPECT_GT(g->totalMoneyInMine, 0);
+}
+
+TEST_F(MineGen, ASavedMapIsTheMineThatLoads) {
+    const Brush* ground = MineWorlds::MineBrush(MineGenerator::BrushSetOfLevel(Ice), TileType_ENUM::Ground0, 0);
+    ASSERT_TRUE(SaveStore::SaveList("SG2L3.dat?tag=BrushGuidList", std::vector<std::string>{"no-such-brush", ground->guid}));
+    TileSystemData cell;
+    cell.row = 45;
+    cell.col = 64;
+    cell.mineBrushExists = true;
+    cell.mineBrush = 1;
+    ASSERT_TRUE(SaveStore::SaveList("SG2L3.dat?tag=TileDataList", std::vector<TileSystemData>{cell}));
+    Build(Ice);
+    const int frames = StepUntilMapLoaded(engine);
+    ASSERT_TRUE(mine.mineManager->MapLoaded);
+    EXPECT_GE(frames, 12) << "one wait of 0.2 s after the map part";
+    for (int r = 0; r < ts().RowCount(); ++r)
+        for (int c = 0; c < ts().ColumnCount(); ++c)
+            ASSERT_EQ(BrushAt(r, c), r == 45 && c == 64 ? ground : nullptr) << r << " " << c;
+    EXPECT_TRUE(fog->reveals.empty()) << "nothing generated";
+    EXPECT_TRUE(mine.mineManager->artifactLocationList.empty());
 }
 
 TEST_F(MineGen, ChallengeLevelBuildsNoMap) {

@@ -9,12 +9,22 @@
 
 namespace lodestar {
 
-// Keeps every reveal as the (x, y) texel it was asked for.
+// Keeps every reveal as the (x, y) texel it was asked for, hands out revealedBuffer to be saved and
+// keeps every buffer it is given.
 class RecordingFOW : public FOWSystem {
 public:
     void SetRevealedIndexFromTileIndex(int x, int y, uint8_t value) override {
         reveals.push_back({x, y});
         values.push_back(value);
+    }
+    std::vector<uint8_t> GetRevealedBuffer() override { return revealedBuffer; }
+    void SetRevealedBuffer(const std::vector<uint8_t>& bytes) override { buffersSet.push_back(bytes); }
+
+    // The value last written for cell (row, column), or -1 when it was never written.
+    int LastValue(int row, int column) const {
+        for (size_t i = reveals.size(); i-- > 0;)
+            if (reveals[i].first == column && reveals[i].second == row + 1) return values[i];
+        return -1;
     }
     // The cell (row, column) a reveal of texel (x, y) stands for: (y - 1, x).
     bool Revealed(int row, int column) const {
@@ -30,6 +40,8 @@ public:
 
     std::vector<std::pair<int, int>> reveals;
     std::vector<uint8_t> values;
+    std::vector<uint8_t> revealedBuffer;
+    std::vector<std::vector<uint8_t>> buffersSet;
 };
 
 }  // namespace lodestar

@@ -1,6 +1,7 @@
 #include "ControllerScript.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/TextFile.h"
 
 #include <sstream>
@@ -8,9 +9,6 @@
 namespace lodestar {
 
 namespace {
-
-// More frames than any sensible run; keeps a typo from allocating without end.
-constexpr long kMaxFrames = 1000000;
 
 bool SetInput(const std::string& name, ControllerScript::Inputs& inputs) {
     if (name == "left")
@@ -44,13 +42,13 @@ bool ControllerScript::Parse(std::string_view text, ControllerScript& script, st
         if (!(words >> count) || count[0] == '#') continue;
         const long frames = NumberText::Read<long>(count).value_or(-1);
         if (frames < 0 || frames > kMaxFrames - static_cast<long>(script.frames.size())) {
-            error = "line " + std::to_string(number) + ": '" + count + "' is not a frame count";
+            error = "line " + std::to_string(number) + ": '" + PrintableText::Of(count) + "' is not a frame count";
             return false;
         }
         Inputs inputs;
         for (std::string name; words >> name;)
             if (!SetInput(name, inputs)) {
-                error = "line " + std::to_string(number) + ": unknown input '" + name + "'";
+                error = "line " + std::to_string(number) + ": unknown input '" + PrintableText::Of(name) + "'";
                 return false;
             }
         script.frames.insert(script.frames.end(), static_cast<size_t>(frames), inputs);

@@ -15,6 +15,9 @@ struct ControllerScript {
         bool jump = false, jetpack = false, mine = false;
     };
 
+    // More frames than any sensible run; keeps a typo from allocating without end.
+    static constexpr long kMaxFrames = 1000000;
+
     std::vector<Inputs> frames;
 
     // False with a message naming the line of the first fault.

@@ -6,9 +6,13 @@
 #include "movement/RaycastCharacterController.h"
 #include "movement/SetUpPhysics.h"
 #include "platform/core/BuildScope.h"
+#include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Paths.h"
+#include "platform/core/PrintableText.h"
+#include "platform/core/TemporaryFolder.h"
 #include "player/PlayerManager.h"
 #include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
@@ -16,35 +20,34 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
 
 using namespace lodestar;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lodestar-controller-sim --fixture FILE --script FILE [--dt S]\n"
-    "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'L' ladder (a column run is one\n"
-    "                  ladder), 'R' rope anchor (six segments hang below), '^' springboard, 'K' kill box,\n"
-    "                  'F' falling platform, 'D' decaying platform, 'P' start, '.' empty\n"
-    "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames\n"
-    "  --dt S          seconds per frame before the level's time scale of 1.2 (default 1/60, so a frame\n"
-    "                  after the first is 0.02 s of game time, as in the game)\n"
-    "Prints frame,x,y,vx,vy,state,mineState,alive after every frame.\n";
+std::string Usage() {
+    return fmt::format(
+        "usage: lodestar-controller-sim --fixture FILE --script FILE [--dt S]\n"
+        "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'L' ladder (a column run is one\n"
+        "                  ladder), 'R' rope anchor (six segments hang below), '^' springboard, 'K' kill box,\n"
+        "                  'F' falling platform, 'D' decaying platform, 'P' start, '.' empty\n"
+        "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames;\n"
+        "                  at most {} frames in all\n"
+        "  --dt S          seconds per frame before the level's time scale of 1.2 (default 1/60, so a frame\n"
+        "                  after the first is 0.02 s of game time, as in the game); the character moves at\n"
+        "                  most {} s a frame, so a longer step moves it as {} s would\n"
+        "  --help, -h      show this text\n"
+        "Prints frame,x,y,vx,vy,state,mineState,alive after every frame.\n",
+        ControllerScript::kMaxFrames, RaycastCharacterController::maxFrameTime,
+        RaycastCharacterController::maxFrameTime);
+}
 
 int Fail(const std::string& message) {
     fmt::print(stderr, "lodestar-controller-sim: {}\n", message);
     return 2;
-}
-
-bool ParseStep(std::string_view text, float& step) {
-    std::optional<float> v = NumberText::Read<float>(text);
-    if (!v || !std::isfinite(*v) || *v <= 0.0f) return false;
-    step = *v;
-    return true;
 }
 
 }  // namespace
@@ -52,26 +55,38 @@ bool ParseStep(std::string_view text, float& step) {
 int main(int argc, char** argv) {
     std::string fixturePath, scriptPath;
     float step = 1.0f / 60.0f;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            fmt::print("{}", kUsage);
-            return 0;
+    CommandOptions options(argc, argv);
+    while (options.Next()) {
+        if (options.Is("--fixture")) {
+            fixturePath = options.Value().value_or("");
+        } else if (options.Is("--script")) {
+            scriptPath = options.Value().value_or("");
+        } else if (options.Is("--dt")) {
+            if (std::optional<std::string> value = options.Value()) {
+                std::optional<float> seconds = NumberText::Read<float>(*value);
+                if (seconds && *seconds > 0.0f)
+                    step = *seconds;
+                else
+                    options.Fail("--dt needs a positive number of seconds, not '" + PrintableText::Of(*value) + "'");
+            }
+        } else {
+            options.Unknown();
         }
-        if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
-        std::string_view value = argv[++i];
-        if (arg == "--fixture")
-            fixturePath = value;
-        else if (arg == "--script")
-            scriptPath = value;
-        else if (arg == "--dt") {
-            if (!ParseStep(value, step))
-                return Fail("--dt needs a positive number of seconds, not '" + std::string(value) + "'");
-        } else
-            return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
     }
-    if (fixturePath.empty() || scriptPath.empty())
-        return Fail(std::string("--fixture and --script are needed\n") + kUsage);
+    if (options.helpWanted()) {
+        fmt::print("{}", Usage());
+        return 0;
+    }
+    if (options.failed()) return Fail(options.error() + "\n" + Usage());
+    if (fixturePath.empty() || scriptPath.empty()) return Fail("--fixture and --script are needed\n" + Usage());
+
+    // Nothing of the player's: the hub and the controller may read saves and settings.
+    TemporaryFolder scratch("lodestar-controller-sim");
+    if (scratch.path().empty()) {
+        fmt::print(stderr, "lodestar-controller-sim: cannot make a temporary folder\n");
+        return 1;
+    }
+    Paths::SetDataDir(scratch.path());
 
     std::string error;
     CharacterFixture fixture;

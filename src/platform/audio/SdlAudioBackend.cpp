@@ -3,13 +3,20 @@
 #include "platform/core/Log.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstring>
 
 namespace lodestar {
 
+namespace {
+// ALSA prints its own lines for every card it fails to open; our warning below says it once.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 SdlAudioBackend::SdlAudioBackend() {
+    snd_lib_error_set_handler(&QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: cannot start the audio system (") + SDL_GetError() + "); playing silently");
         return;

@@ -1,5 +1,6 @@
 #include "platform/core/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lodestar {
@@ -16,6 +17,14 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
     std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : ".";
     return base / fallback / "lodestar";
 }
+
+bool Inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec || root.empty()) return false;
+    auto [stop, unused] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return stop == root.end();
+}
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
@@ -23,14 +32,19 @@ std::filesystem::path Paths::DataDir() {
 }
 
 std::filesystem::path Paths::ConfigDir() {
-    return gConfigOverride.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : gConfigOverride;
+    if (!gConfigOverride.empty()) return gConfigOverride;
+    if (!gDataOverride.empty()) return gDataOverride;
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path Paths::ResourceDir() {
     if (!gResourceOverride.empty()) return gResourceOverride;
-    const char* env = std::getenv("LODESTAR_RESOURCES");
+    const char* env = std::getenv("LODESTAR_DATA");
     if (env != nullptr && env[0] != '\0') return env;
-    return LODESTAR_RESOURCE_DIR;
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && Inside(program, LODESTAR_BUILD_DIR)) return LODESTAR_SOURCE_DATA_DIR;
+    return program.parent_path().parent_path() / "share" / "lodestar";
 }
 
 void Paths::SetDataDir(const std::filesystem::path& dir) { gDataOverride = dir; }

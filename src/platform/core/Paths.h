@@ -10,9 +10,11 @@ class Paths {
 public:
     // $XDG_DATA_HOME/lodestar, else ~/.local/share/lodestar, unless overridden (--data-dir, tests).
     static std::filesystem::path DataDir();
-    // $XDG_CONFIG_HOME/lodestar, else ~/.config/lodestar, unless overridden.
+    // The config override; else a chosen data folder, which then holds settings.json as well, so that
+    // a run given its own folder touches nothing else; else $XDG_CONFIG_HOME/lodestar or ~/.config/lodestar.
     static std::filesystem::path ConfigDir();
-    // $LODESTAR_RESOURCES, else the source tree's data/ folder.
+    // The override; else $LODESTAR_DATA; else found from where the program lives: the source tree's
+    // data/ for a program in the build tree, PREFIX/share/lodestar for one installed in PREFIX/bin.
     static std::filesystem::path ResourceDir();
 
     static void SetDataDir(const std::filesystem::path& dir);

@@ -1,9 +1,9 @@
 #include "platform/input/InputScript.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/TextFile.h"
 
-#include <cmath>
 #include <sstream>
 
 namespace lodestar {
@@ -11,7 +11,7 @@ namespace lodestar {
 namespace {
 bool ParseFloat(const std::string& s, float& out) {
     std::optional<float> v = NumberText::Read<float>(s);
-    if (!v || !std::isfinite(*v)) return false;
+    if (!v) return false;
     out = *v;
     return true;
 }
@@ -35,7 +35,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         std::string frameText, verb, what;
         words >> frameText >> verb;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why + " (\"" + line + "\")";
+            error = "line " + std::to_string(lineNo) + ": " + why + " (\"" + PrintableText::Of(line) + "\")";
             return std::nullopt;
         };
         const int frame = NumberText::Read<int>(frameText).value_or(0);
@@ -50,7 +50,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             name = Trim(name);
             auto key = KeyCodes::Parse(name);
             if (what != "down" && what != "up") return fail("key needs down or up");
-            if (!key) return fail("unknown key '" + name + "'");
+            if (!key) return fail("unknown key '" + PrintableText::Of(name) + "'");
             e.kind = what == "down" ? Kind::KeyDown : Kind::KeyUp;
             e.key = *key;
         } else if (verb == "touch") {
@@ -69,7 +69,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             e.widget = Trim(path);
             if (e.widget.empty()) return fail("press needs a widget path");
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event '" + PrintableText::Of(verb) + "'");
         }
         script.byFrame_[frame].push_back(e);
     }

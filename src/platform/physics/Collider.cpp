@@ -52,12 +52,15 @@ Rigidbody* Collider::FindAttachment(PhysicsWorld& world) {
     uintptr_t chain = 1;
     for (const Transform* t = transform()->parent(); t != nullptr; t = t->parent())
         chain = chain * 31 + reinterpret_cast<uintptr_t>(t);
-    if (chain == parentChain_ && attachEpoch_ == world.attachEpoch()) return rigidbody_;
+    // The answer is kept apart from rigidbody_ (where the fixture is now): a lookup made before the
+    // shape moves must not make the next one answer with the old body.
+    if (chain == parentChain_ && attachEpoch_ == world.attachEpoch()) return attachment_;
     parentChain_ = chain;
     attachEpoch_ = world.attachEpoch();
     // The nearest enabled Rigidbody holds the shape; until it has a body, the collider stands on its own.
     Rigidbody* rb = attachedRigidbody();
-    return rb != nullptr && rb->body_ != nullptr ? rb : nullptr;
+    attachment_ = rb != nullptr && rb->body_ != nullptr ? rb : nullptr;
+    return attachment_;
 }
 
 void Collider::SyncShape(PhysicsWorld& world) {

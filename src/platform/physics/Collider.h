@@ -58,6 +58,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;   // while registered
     Rigidbody* rigidbody_ = nullptr;  // body the fixture is on; none means ownBody_
+    Rigidbody* attachment_ = nullptr; // body the fixture belongs on, as last looked up
     b2Body* ownBody_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     ColliderShape builtShape_;        // fixture_'s shape in its body's frame

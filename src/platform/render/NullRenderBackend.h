@@ -15,6 +15,13 @@ public:
         width_ = width;
         height_ = height;
     }
+    bool SetResolution(int width, int height, bool fullScreen) override {
+        if (width <= 0 || height <= 0) return false;
+        Resize(width, height);
+        fullScreen_ = fullScreen;
+        return true;
+    }
+    bool fullScreen() const override { return fullScreen_; }
 
     std::unique_ptr<Texture> CreateTexture(const Bitmap& image) override;
     std::unique_ptr<Texture> CreateTargetTexture(int width, int height) override;
@@ -36,6 +43,7 @@ public:
 
 private:
     int width_, height_;
+    bool fullScreen_ = false;
 };
 
 }  // namespace lodestar

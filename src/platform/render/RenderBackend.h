@@ -25,6 +25,10 @@ public:
     // Size of the frame in pixels (the window's drawable size, or the offscreen surface).
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // A new frame size and, for a window, full-screen mode; false when the backend cannot take it
+    // (the size then stays).
+    virtual bool SetResolution(int width, int height, bool fullScreen) = 0;
+    virtual bool fullScreen() const = 0;
 
     // target: the texture can be drawn into (SetTarget), as the frame copies of image effects are.
     virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& image) = 0;

@@ -8,6 +8,10 @@ class Screen {
 public:
     static int width();
     static int height();
+    // Changes the game's screen to width x height pixels, in or out of full screen; without a
+    // renderer, or when the display cannot take it, nothing changes.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool fullScreen();
 };
 
 }  // namespace lodestar

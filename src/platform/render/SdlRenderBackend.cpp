@@ -68,6 +68,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
         Log::Error(std::string("Cannot create the offscreen frame: ") + SDL_GetError());
         return nullptr;
     }
+    backend->frameWidth_ = width;
+    backend->frameHeight_ = height;
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (backend->renderer_ == nullptr) {
         Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
@@ -86,17 +88,47 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 int SdlRenderBackend::width() const {
-    if (surface_ != nullptr) return surface_->w;
+    if (surface_ != nullptr) return frameWidth_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int SdlRenderBackend::height() const {
-    if (surface_ != nullptr) return surface_->h;
+    if (surface_ != nullptr) return frameHeight_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+bool SdlRenderBackend::SetResolution(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) return false;
+    if (surface_ != nullptr) {
+        if (width > surface_->w || height > surface_->h) return false;
+        // Drawing, clipping and reading all keep to the viewport.
+        SDL_Rect view{0, 0, width, height};
+        SDL_RenderSetViewport(renderer_, &view);
+        frameWidth_ = width;
+        frameHeight_ = height;
+        return true;
+    }
+    // The window's size is in screen units, which may be larger than pixels on a high-density display.
+    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+    float unitsPerPixel = pixelW > 0 ? static_cast<float>(windowW) / static_cast<float>(pixelW) : 1.0f;
+    SDL_SetWindowSize(window_, static_cast<int>(width * unitsPerPixel), static_cast<int>(height * unitsPerPixel));
+    // Full screen takes the display mode closest to the window's new size.
+    if (fullScreen != this->fullScreen() &&
+        SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        Log::Error(std::string("Cannot change the full-screen mode: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderBackend::fullScreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 std::unique_ptr<Texture> SdlRenderBackend::CreateTexture(const Bitmap& image) {

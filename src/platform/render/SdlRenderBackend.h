@@ -37,6 +37,10 @@ public:
 
     int width() const override;
     int height() const override;
+    // A window is resized (and switched to or from full screen); the offscreen frame keeps its memory
+    // and draws into its top-left width x height, so it can shrink but not grow past its first size.
+    bool SetResolution(int width, int height, bool fullScreen) override;
+    bool fullScreen() const override;
     std::unique_ptr<Texture> CreateTexture(const Bitmap& image) override;
     std::unique_ptr<Texture> CreateTargetTexture(int width, int height) override;
     void UpdateTexture(Texture& texture, const Bitmap& image) override;
@@ -61,6 +65,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Texture* target_ = nullptr;
+    // The offscreen frame's drawn part.
+    int frameWidth_ = 0, frameHeight_ = 0;
 };
 
 }  // namespace lodestar

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace lodestar {
 namespace {
@@ -49,8 +52,12 @@ TEST_F(CoreSettings, DamagedFileMeansDefaultsAndOneError) {
 }
 
 TEST(CorePaths, XdgFoldersAndOverrides) {
-    const char* home = std::getenv("HOME");
-    std::string savedHome = home != nullptr ? home : "";
+    // The folders the test run itself lives in come back afterwards.
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
     Paths::Reset();
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config", 1);
@@ -60,12 +67,20 @@ TEST(CorePaths, XdgFoldersAndOverrides) {
     ::setenv("XDG_DATA_HOME", "relative", 1);
     ::setenv("HOME", "/home/miner", 1);
     EXPECT_EQ(Paths::DataDir(), std::filesystem::path("/home/miner/.local/share/lodestar"));
+    // A chosen data folder holds the settings too, unless a config folder is chosen as well.
     Paths::SetDataDir("/tmp/chosen");
     EXPECT_EQ(Paths::DataDir(), std::filesystem::path("/tmp/chosen"));
+    EXPECT_EQ(Paths::ConfigDir(), std::filesystem::path("/tmp/chosen"));
+    EXPECT_EQ(Settings::file(), std::filesystem::path("/tmp/chosen/settings.json"));
+    Paths::SetConfigDir("/tmp/config");
+    EXPECT_EQ(Paths::ConfigDir(), std::filesystem::path("/tmp/config"));
     Paths::Reset();
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::setenv("HOME", savedHome.c_str(), 1);
+    for (const auto& [name, value] : saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
 }
 
 }  // namespace

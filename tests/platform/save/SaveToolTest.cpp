@@ -101,18 +101,59 @@ TEST_F(SaveToolTest, DamagedOrMissingFilesExitOneAfterTheGoodRecords) {
     ToolRun missing = Run("dump SG3.dat");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
-    EXPECT_EQ(Run("set SG3.dat cash int 5").status, 1);
-    EXPECT_FALSE(std::filesystem::exists(folder.File("SG3.dat")));
+}
+
+TEST_F(SaveToolTest, SetMakesAMissingFileAndDeleteSaysWhatIsNotThere) {
+    ToolRun made = Run("set SG3.dat cash int 5");
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(SaveStore::LoadInt("SG3.dat?tag=cash"), 5);
+
+    ToolRun ghost = Run("delete SG3.dat ghost");
+    EXPECT_EQ(ghost.status, 1);
+    EXPECT_NE(ghost.err.find("SG3.dat: no tag \"ghost\" to delete"), std::string::npos) << ghost.err;
+    EXPECT_EQ(Run("delete SG3.dat cash").status, 0);
+    EXPECT_EQ(Run("dump SG3.dat").out, "");
+
+    // A failed write names the file and the tag, not the store's identifier.
+    ToolRun nowhere = Run("set missing/SG1.dat cash int 5");
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("cannot save tag \"cash\" in " + folder.File("missing/SG1.dat").string() + ":"),
+              std::string::npos)
+        << nowhere.err;
+    EXPECT_EQ(nowhere.err.find("?tag="), std::string::npos) << nowhere.err;
 }
 
 TEST_F(SaveToolTest, BadArgumentsPrintUsage) {
-    for (const char* args : {"", "dump", "dump a b", "set SG1.dat cash", "set SG1.dat cash int x",
-                             "set SG1.dat cash string 1", "set SG1.dat p vec3 1,2", "set SG1.dat b bool yes",
-                             "delete SG1.dat", "frob SG1.dat"}) {
-        ToolRun run = Run(args);
-        EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("usage: lodestar-save"), std::string::npos) << args;
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"", "no command given"},
+        {"dump", "dump takes FILE"},
+        {"dump a b", "dump takes FILE"},
+        {"frob SG1.dat", "unknown command 'frob'"},
+        {"dump SG1.dat --verbose", "unknown option '--verbose'"},
+        {"set SG1.dat cash", "set takes FILE TAG TYPE VALUE"},
+        {"delete SG1.dat", "delete takes FILE TAG"},
+        {"set SG1.dat '' int 5", "the tag is empty"},
+        {"delete SG1.dat ''", "the tag is empty"},
+        {"set SG1.dat cash string 1", "unknown type 'string'; the types are bool, int, long, float, enum, vec2, vec3"},
+        {"set SG1.dat cash int x", "'x' is not an int"},
+        {"set SG1.dat cash long 1.5", "'1.5' is not a long"},
+        {"set SG1.dat b bool yes", "'yes' is not a bool (true, false, 1 or 0)"},
+        {"set SG1.dat f float nan", "'nan' is not a float (a finite number)"},
+        {"set SG1.dat f float -inf", "'-inf' is not a float (a finite number)"},
+        {"set SG1.dat p vec3 1,2", "'1,2' is not a vec3 (x,y,z)"},
+        {"set SG1.dat p vec2 1,inf", "'1,inf' is not a vec2 (x,y)"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Run(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.err.find(std::string("lodestar-save: ") + c.message + "\n"), std::string::npos)
+            << c.args << " -> " << run.err;
+        EXPECT_NE(run.err.find("usage: lodestar-save"), std::string::npos) << c.args;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("SG1.dat")));
 }
 
 }  // namespace lodestar

@@ -3,8 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/render/art/HudArt.h"
 #include "platform/render/art/ItemArt.h"
+#include "platform/render/art/MenuArt.h"
 #include "platform/render/art/MinerArt.h"
 #include "platform/render/art/OreArt.h"
+#include "platform/render/art/StarMapArt.h"
 #include "platform/render/art/TileArt.h"
 
 #include <mutex>
@@ -24,6 +26,8 @@ ArtLibrary::ArtLibrary() {
     ItemArt::Paint(*this);
     MinerArt::Paint(*this);
     HudArt::Paint(*this);
+    StarMapArt::Paint(*this);
+    MenuArt::Paint(*this);
 }
 
 ArtLibrary& ArtLibrary::Instance() {
@@ -96,8 +100,16 @@ const std::vector<std::string>& ArtLibrary::Skins() {
 }
 
 const std::vector<std::string>& ArtLibrary::MinerFrames() {
-    static const std::vector<std::string> frames = {"idle0", "idle1", "walk0", "walk1", "walk2", "walk3",
-                                                    "climb0", "climb1", "swing0", "swing1", "swing2"};
+    static const std::vector<std::string> frames = {
+        "idle0", "idle1", "walk0", "walk1", "walk2", "walk3", "climb0", "climb1", "swing0", "swing1", "swing2",
+        "front", "back", "run0", "run1", "run2", "run3", "slide0", "jump0", "air0", "fall0", "fall1", "walljump0",
+        "doublejump0", "doublejump1", "doublejump2", "doublejump3", "parachute0", "jetpack0", "jetpack1",
+        "wallslide0", "crouch0", "crouchslide0", "hold0", "laddertop0", "laddertop1", "hang0", "ledgeclimb0",
+        "ledgeclimb1", "ledgeclimb2", "ropeclimb0", "ropeclimb1", "ropehang0", "ropeswing0", "push0", "push1",
+        "pull0", "pull1", "stunned0", "stunned1", "death0", "death1", "death2", "swingup0", "swingup1", "swingup2",
+        "swingdown0", "swingdown1", "swingdown2", "climbswingright0", "climbswingright1", "climbswingright2",
+        "climbswingleft0", "climbswingleft1", "climbswingleft2", "climbswingup0", "climbswingup1", "climbswingup2",
+        "laserforward", "laserup", "laserdown", "climblaserright", "climblaserleft"};
     return frames;
 }
 

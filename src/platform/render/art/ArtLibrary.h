@@ -16,10 +16,13 @@ namespace lodestar {
 //                          plus W/skybox, the sky behind the world
 //   ore/<kind>#<crack>, pickup/<kind>       the 23 ores and finds
 //   item/<name>                             placed items (ladder, rocket, ...)
-//   miner/<skin>/<frame>                    the miner, frames idle0-1, walk0-3, climb0-1, swing0-2
+//   miner/<skin>/<frame>                    the miner in every pose (MinerFrames) and its ragdoll's
+//                                           limbs (MinerArt::Limbs)
 //   icon/<item name>                        inventory icons, named after the item's key
 //                                           ("JET PACK" -> icon/jet_pack)
 //   hud/<name>                              buttons, gauges, panels, the joystick
+//   starmap/star                            a star of the galaxy map, white for tinting
+//   menu/..., flag/<language>, planet/<world>  the front end's pictures (MenuArt)
 // Tiles are 16 x 16 pixels at 16 pixels per unit with the pivot at the centre; larger looks say
 // where their pivot is. For drawing, Renderer::TextureOf(sprite.bitmap) gives the texture.
 class ArtLibrary {

@@ -240,7 +240,7 @@ void HudArt::Paint(ArtLibrary& art) {
     auto head = [](const std::string& skin) {
         Bitmap frame = MinerArt::Frame(skin, "idle0");
         Bitmap out(16, 16);
-        out.Blit(frame, 6, 4, 12, 12, 2, 3);
+        out.Blit(frame, MinerArt::kBodyX, MinerArt::kBodyY, 12, 12, 2, 3);
         return out;
     };
     art.Add("icon/ladder", fromItem("item/ladder"));

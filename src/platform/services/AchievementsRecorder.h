@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/Achievements.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lodestar {
+
+// Keeps every call in memory, for tests.
+class AchievementsRecorder : public Achievements {
+public:
+    void UnlockAchievement(const std::string& id) override {
+        unlocks.push_back(id);
+        unlocked.insert(id);
+    }
+    bool IsAchievementUnlocked(const std::string& id) override { return unlocked.count(id) > 0; }
+    void SubmitScore(const std::string& leaderboard, int64_t score) override { scores.emplace_back(leaderboard, score); }
+
+    std::vector<std::string> unlocks;
+    std::set<std::string> unlocked;
+    std::vector<std::pair<std::string, int64_t>> scores;
+};
+
+}  // namespace lodestar
