@@ -3,6 +3,7 @@
 #include "movement/Ladder.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace lodestar {
 
@@ -14,6 +15,8 @@ bool LadderControl::ShouldPlayLedgeClimb(const RaycastCharacterController& chara
 }
 
 void LadderControl::OnDestroy() {
+    // Going with the whole scene, the character goes too.
+    if (!gameObject()->scene()->isLoaded()) return;
     Transform* ladder = transform();
     for (int i = 0; i < ladder->childCount(); ++i) {
         Transform* piece = ladder->GetChild(i);

@@ -2,6 +2,7 @@
 
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace lodestar {
 
@@ -18,7 +19,9 @@ void Platform::Update() {
 void Platform::OnDestroy() { ReleaseRiders(transform()); }
 
 void Platform::ReleaseRiders(Transform* holder) {
-    if (holder == nullptr) return;
+    // A platform that goes with its whole scene takes its rider along: one let go now would outlive
+    // the scene it belongs to.
+    if (holder == nullptr || !holder->gameObject()->scene()->isLoaded()) return;
     for (int i = holder->childCount() - 1; i >= 0; --i)
         if (auto* rider = holder->GetChild(i)->gameObject()->GetComponent<RaycastCharacterController>())
             rider->Unparent();

@@ -41,16 +41,15 @@ public:
     // A destroyed platform lets go of its rider, which stays where it is.
     void OnDestroy() override;
 
+    // Unparents every character whose transform hangs directly under holder.
+    static void ReleaseRiders(Transform* holder);
+
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v) { velocity_ = v; }
     Transform* myTransform() const { return myTransform_.get(); }
 
     // Marks the elevator car: standing on it shows the elevator buttons.
     bool isElevator = false;
-
-protected:
-    // Unparents every character whose transform hangs directly under holder.
-    static void ReleaseRiders(Transform* holder);
 
 private:
     Vector3 velocity_;

@@ -83,6 +83,4 @@ void RopeCollider::FixedUpdate() {
     swingForce = swingForce * kSwingDecay;
 }
 
-void RopeCollider::OnDestroy() { ReleaseRiders(Segment()); }
-
 }  // namespace lodestar

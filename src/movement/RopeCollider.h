@@ -30,8 +30,6 @@ public:
     CharacterState GetAnimationState(RaycastCharacterController& character) override;
 
     void FixedUpdate() override;
-    // The rider hangs from the segment, not from this object.
-    void OnDestroy() override;
 
 private:
     Transform* Segment() const;

@@ -1,5 +1,7 @@
 #include "movement/RopeControl.h"
 
+#include "movement/Platform.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace lodestar {
@@ -7,6 +9,13 @@ namespace lodestar {
 void RopeControl::SetLastSwingDirection(float direction) {
     lastSwingDirection_ = direction;
     swingTimer = swingTime;
+}
+
+void RopeControl::OnDestroy() {
+    // The character hangs from a segment, beside the segment's RopeCollider: only the rope's own
+    // callbacks come before the segments' children go.
+    Transform* rope = transform();
+    for (int i = 0; i < rope->childCount(); ++i) Platform::ReleaseRiders(rope->GetChild(i));
 }
 
 void RopeControl::Start() { hasClimbed = !canClimb; }

@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A rope that goes away lets go of the character hanging from any of its segments first.
+    void OnDestroy() override;
 
 private:
     float lastSwingDirection_ = 0.0f;

@@ -316,9 +316,10 @@ TEST_F(InputWorld, TheLaserFiresNormalOrChargedShotsByHoldTime) {
         EXPECT_EQ(Played("MiningLaserFire") + Played("BigMiningLaserFire"), 1) << c.name;
         EXPECT_FALSE(player->laserCharging) << c.name << ": every release stops the charge";
         if (c.fraction > 0.0f) {
-            auto shots = Object::FindObjectsOfType<Rigidbody>();
-            ASSERT_FALSE(shots.empty());
-            Rigidbody* shot = shots.back();
+            Rigidbody* shot = nullptr;
+            for (Rigidbody* body : Object::FindObjectsOfType<Rigidbody>())
+                if (body->gameObject()->name == "Shot") shot = body;
+            ASSERT_NE(shot, nullptr);
             EXPECT_NEAR(shot->transform()->localScale().x, c.fraction, 1e-4f) << c.name;
             EXPECT_NEAR(shot->velocity().x, 20.0f * c.fraction, 1e-3f) << c.name;
             Object::Destroy(shot->gameObject());
@@ -387,7 +388,9 @@ TEST_F(InputWorld, ADeadOrUnturnedPlayerFiresNothing) {
     player->playerDead = false;
     touch->MineLaserButtonUp();
     ASSERT_EQ(Played("MiningLaserFire"), 1);
-    auto shots = Object::FindObjectsOfType<Rigidbody>();
+    std::vector<Rigidbody*> shots;
+    for (Rigidbody* body : Object::FindObjectsOfType<Rigidbody>())
+        if (body->gameObject()->name == "Shot") shots.push_back(body);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_NEAR(shots[0]->transform()->position().x, 9.25f, 1e-4f) << "a quarter cell ahead of the muzzle";
     EXPECT_NEAR(shots[0]->velocity().x, 5.0f + controller->Velocity().x, 1e-4f) << "with the miner's own speed";

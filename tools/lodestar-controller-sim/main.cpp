@@ -37,8 +37,8 @@ std::string Usage() {
         "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames;\n"
         "                  at most {} frames in all\n"
         "  --dt S          seconds per frame before the level's time scale of 1.2 (default 1/60, so a frame\n"
-        "                  after the first is 0.02 s of game time, as in the game); the character moves at\n"
-        "                  most {} s a frame, so a longer step moves it as {} s would\n"
+        "                  after the first is 0.02 s of game time, as in the game); the character moves\n"
+        "                  at most {} s a frame, so a longer step moves it as {} s would\n"
         "  --help, -h      show this text\n"
         "Prints frame,x,y,vx,vy,state,mineState,alive after every frame.\n",
         ControllerScript::kMaxFrames, RaycastCharacterController::maxFrameTime,
