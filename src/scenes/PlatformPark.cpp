@@ -411,10 +411,6 @@ void BuildPlatformPark(Scene&) {
     player->characterGO = character;
     auto* health = character->AddComponent<SimpleHealth>();
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;
-    GameObject* miner =
-        Dress(character, ArtLibrary::Find("miner/default/idle0"), Vector2(1.0f, 1.5f), Vector3(0.0f, -0.5f, -0.1f), 4);
-    // The character's own scale is 0.5: the picture is sized in world units.
-    miner->transform()->SetLocalScale(Vector3(2.0f, 2.0f, 1.0f));
 
     BuildControls(touch, hud);
 
@@ -424,7 +420,6 @@ void BuildPlatformPark(Scene&) {
     auto* director = GameObject::Create("PlatformPark")->AddComponent<PlatformParkDirector>();
     director->character = controller;
     director->health = health;
-    director->look = miner->GetComponent<SpriteRenderer>();
     director->view = camera;
     director->parkMin = Vector2(0.0f, -static_cast<float>(rows.size()));
     director->parkMax = Vector2(static_cast<float>(rows[0].size()), 0.0f);

@@ -9,16 +9,13 @@ namespace lodestar {
 class Camera;
 class RaycastCharacterController;
 class SimpleHealth;
-class SpriteRenderer;
 
-// The park's own running: the camera follows the miner, the miner's picture follows its state and
-// facing, and a death brings it back at the current respawn point after a moment, as a level's
-// ragdoll watch and respawn sequence will.
+// The park's own running: the camera follows the miner, and a death brings it back at the current
+// respawn point after a moment, as a level's respawn sequence will.
 class PlatformParkDirector : public Component {
 public:
     Ref<RaycastCharacterController> character;
     Ref<SimpleHealth> health;
-    Ref<SpriteRenderer> look;
     Ref<Camera> view;
     // The park's size, which the camera keeps to.
     Vector2 parkMin;
@@ -31,9 +28,7 @@ public:
 
 private:
     void Follow(bool snap);
-    void Dress();
     float deadFor_ = 0.0f;
-    float walked_ = 0.0f;
 };
 
 }  // namespace lodestar
