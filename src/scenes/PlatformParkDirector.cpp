@@ -6,6 +6,9 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
 #include "player/SimpleHealth.h"
 
 namespace lodestar {
@@ -21,6 +24,12 @@ void PlatformParkDirector::Start() { Follow(true); }
 
 void PlatformParkDirector::LateUpdate() {
     if (!character) return;
+    // The park is for moving about: air and fuel are topped up whenever half is gone.
+    if (PlayerManager* player = Singleton<PlayerManager>::Instance()) {
+        if (player->o2Tank && player->o2Tank->GetO2RemainingPercentage() < 50.0f) player->o2Tank->RefillO2Tank();
+        if (player->fuelTank && player->fuelTank->GetFuelRemainingPercentage() < 50.0f)
+            player->fuelTank->RefillFuelTank();
+    }
     if (health && health->Health() <= 0) {
         deadFor_ += Time::deltaTime();
         if (deadFor_ > respawnWait) {

@@ -10,7 +10,7 @@ class Camera;
 class RaycastCharacterController;
 class SimpleHealth;
 
-// The park's own running: the camera follows the miner, and a death brings it back at the current
+// The park's own running: the camera follows the miner, air and fuel stay full, and a death brings it back at the current
 // respawn point after a moment, as a level's respawn sequence will.
 class PlatformParkDirector : public Component {
 public:

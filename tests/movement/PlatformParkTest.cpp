@@ -1,4 +1,5 @@
 #include "movement/BackAndForthPlatform.h"
+#include "movement/CharacterTouchControls.h"
 #include "movement/BarrelPlatform.h"
 #include "movement/Brick.h"
 #include "movement/DecayingPlatform.h"
@@ -24,6 +25,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/PresentationSystems.h"
+#include "player/PlayerFuelTank.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerO2Tank.h"
 #include "player/SimpleHealth.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +87,21 @@ TEST_F(MovementPlatformPark, HoldsEveryPlatformKindALadderAndARope) {
     EXPECT_NE(Object::FindObjectOfType<RopeControl>(), nullptr);
     engine.Step();
     EXPECT_NEAR(Time::deltaTime(), 0.02f, 1e-6f) << "the level's time scale";
+}
+
+TEST_F(MovementPlatformPark, AirAndFuelNeverRunOut) {
+    Load();
+    PlayerManager* player = Object::FindObjectOfType<PlayerManager>();
+    ASSERT_NE(player, nullptr);
+    // Enough for the first frame's walk, no more.
+    player->o2Tank->O2Remaining = 0.1f;
+    player->fuelTank->fuelRemaining = 0.1f;
+    Object::FindObjectOfType<CharacterTouchControls>()->JoystickMove(Vector2(1.0f, 0.0f));
+    for (int frame = 0; frame < 30; ++frame) engine.Step();
+    EXPECT_GT(miner->Velocity().x, 1.0f) << "walking, which costs air";
+    EXPECT_EQ(health->Health(), health->maxHealth);
+    EXPECT_GT(player->o2Tank->GetO2RemainingPercentage(), 90.0f);
+    EXPECT_EQ(player->fuelTank->GetFuelRemainingPercentage(), 100.0f);
 }
 
 // The bundled walk through the park, by keys alone.
