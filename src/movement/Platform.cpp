@@ -16,6 +16,24 @@ void Platform::Update() {
     DoUpdate();
 }
 
+void Platform::TurnAtBounds(int axis, float low, float high, float speed) {
+    Vector3 position = myTransform()->position();
+    float direction;
+    if (position[axis] >= high) {
+        position[axis] = high;
+        direction = -1.0f;
+    } else if (position[axis] <= low) {
+        position[axis] = low;
+        direction = 1.0f;
+    } else {
+        return;
+    }
+    myTransform()->SetPosition(position);
+    Vector3 v = Vector3::zero();
+    v[axis] = direction * speed;
+    SetVelocity(v);
+}
+
 void Platform::OnDestroy() { ReleaseRiders(transform()); }
 
 void Platform::ReleaseRiders(Transform* holder) {

@@ -51,6 +51,11 @@ public:
     // Marks the elevator car: standing on it shows the elevator buttons.
     bool isElevator = false;
 
+protected:
+    // A shuttle's turn: at or past low or high along axis (0 x, 1 y) the platform is put back onto
+    // the bound and sent the other way at speed.
+    void TurnAtBounds(int axis, float low, float high, float speed);
+
 private:
     Vector3 velocity_;
     Ref<Transform> myTransform_;

@@ -20,21 +20,10 @@ namespace {
 
 using CS = CharacterState;
 
-// A ladder from the floor (y = -6) up through a hole to an upper tunnel (floor y = -2).
-constexpr std::string_view kLadderShaft =
-    "##########\n"
-    "#........#\n"
-    "#####L####\n"
-    "#....L...#\n"
-    "#....L...#\n"
-    "#..P.L...#\n"
-    "##########\n";
-constexpr float kLadderX = 5.5f;
-
 class MovementLadderPieces : public MovementWorld {
 protected:
     MovementLadderPieces() : MovementWorld(0.02f) {}
-    void SetUp() override { Build(kLadderShaft); }
+    void SetUp() override { Build(kLadder); }
     // On the ladder's bottom, holding on.
     void Hold(float x = kLadderX) {
         Place(x, -5.75f);

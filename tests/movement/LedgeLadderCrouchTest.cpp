@@ -263,17 +263,6 @@ TEST_F(MovementLedgeHang, AStunLetsGo) {
     EXPECT_LT(Position().y, -2.0f);
 }
 
-// A ladder from the floor (y = -6) up through a hole to an upper tunnel (floor y = -2).
-constexpr std::string_view kLadder =
-    "##########\n"
-    "#........#\n"
-    "#####L####\n"
-    "#....L...#\n"
-    "#....L...#\n"
-    "#..P.L...#\n"
-    "##########\n";
-constexpr float kLadderX = 5.5f;
-
 class MovementLadders : public MovementWorld {
 protected:
     MovementLadders() : MovementWorld(0.04f) {}

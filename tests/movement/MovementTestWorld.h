@@ -119,6 +119,18 @@ inline constexpr std::string_view kOpenFloor =
     "..............\n"
     "##############\n";
 inline constexpr float kFloorY = -6.0f;
+inline constexpr float kStandY = kFloorY + 0.25f;
+
+// A ladder from the floor (y = -6) up through a hole to an upper tunnel (floor y = -2).
+inline constexpr std::string_view kLadder =
+    "##########\n"
+    "#........#\n"
+    "#####L####\n"
+    "#....L...#\n"
+    "#....L...#\n"
+    "#..P.L...#\n"
+    "##########\n";
+inline constexpr float kLadderX = 5.5f;
 
 // The steps numeric cases run at: the tests' long-standing 0.05 s and the game's own 0.02 s (a
 // 60 Hz frame at the level's time scale of 1.2).
@@ -126,6 +138,5 @@ inline const auto kSteps = ::testing::Values(0.05f, 0.02f);
 inline std::string StepName(const ::testing::TestParamInfo<float>& info) {
     return info.param > 0.03f ? "Step50ms" : "Step20ms";
 }
-inline constexpr float kStandY = kFloorY + 0.25f;
 
 }  // namespace lodestar
