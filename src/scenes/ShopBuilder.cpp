@@ -46,13 +46,6 @@ GameObject* Inactive(GameObject* object) {
     return object;
 }
 
-// A top-left anchored widget, placed by its top-left corner.
-RectTransform* Corner(RectTransform* rect) {
-    rect->anchorMin = rect->anchorMax = Vector2(0, 1);
-    rect->pivot = Vector2(0, 1);
-    return rect;
-}
-
 // A picture placed by its centre from the parent's top-left corner.
 Image* Icon(Transform* parent, Vector2 centre, float size, const std::string& art, const std::string& name = "Icon") {
     Image* image = Picture(name, parent, Vector2(0, 1), centre, Vector2(size, size), art);
@@ -63,7 +56,6 @@ Image* Icon(Transform* parent, Vector2 centre, float size, const std::string& ar
 Text* SmallLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize,
                  const std::string& key = "", TextAnchor alignment = TextAnchor::MiddleLeft) {
     Text* text = Label(name, parent, Vector2(0, 1), position, size, fontSize, key, alignment);
-    Corner(text->rectTransform());
     text->outline = 1.0f;
     text->shrinkToFit = true;
     return text;
@@ -83,7 +75,6 @@ Text* Caption(Button* button, float fontSize) {
 Button* CardButton(const std::string& name, Transform* card, Vector2 position, Vector2 size, const std::string& key,
                    float fontSize = 16.0f) {
     Button* button = WideButton(name, card, Vector2(0, 0), position, size, key);
-    RectOf(button)->pivot = Vector2(0, 0);
     Caption(button, fontSize);
     return button;
 }
@@ -91,7 +82,6 @@ Button* CardButton(const std::string& name, Transform* card, Vector2 position, V
 // A round "?" at a card's bottom-right corner.
 Button* InfoButton(Transform* card, float size) {
     RectTransform* rect = Widget("InfoButton", card, Vector2(1, 0), Vector2(-6, 7), Vector2(size, size));
-    rect->pivot = Vector2(1, 0);
     rect->gameObject()->AddComponent<Image>()->sprite = ArtLibrary::Find("hud/button");
     Button* button = rect->gameObject()->AddComponent<Button>();
     Text* mark = Label("Label", rect->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(size, size),
@@ -103,7 +93,6 @@ Button* InfoButton(Transform* card, float size) {
 
 Transform* Card(const std::string& name, Transform* page, Vector2 topLeft, Vector2 size) {
     Image* card = Panel(name, page, Vector2(0, 1), topLeft, size, "hud/slot");
-    Corner(card->rectTransform());
     card->raycastTarget = false;
     return card->transform();
 }
@@ -111,7 +100,6 @@ Transform* Card(const std::string& name, Transform* page, Vector2 topLeft, Vecto
 // A page of the shop: the area under the tabs.
 Transform* Page(const std::string& name, Transform* window) {
     RectTransform* page = Widget(name, window, Vector2(0.5f, 0), Vector2(0, 14), Vector2(1180, 538));
-    page->pivot = Vector2(0.5f, 0);
     return page->transform();
 }
 
@@ -206,10 +194,10 @@ void BuildUpgradesPage(Shop& shop, Transform* window) {
         // Ten pips for a levelled track, one per tier for a tool track; each lit pip sits in a socket.
         const int pips = i < Shop::kLevelledTrackCount ? 10 : (row.tiers[1] ? 2 : 1);
         const float pipWidth = i < Shop::kLevelledTrackCount ? 33.0f : 80.0f;
-        RectTransform* bar = Corner(Widget("Progress", t, Vector2(0, 1), Vector2(16, -84), Vector2(356, 22)));
+        RectTransform* bar = Widget("Progress", t, Vector2(0, 1), Vector2(16, -84), Vector2(356, 22));
         for (int p = 0; p < pips; ++p) {
-            RectTransform* socket = Corner(Widget("Pip" + std::to_string(p), bar->transform(), Vector2(0, 1),
-                                                  Vector2(p * (pipWidth + 3), 0), Vector2(pipWidth, 20)));
+            RectTransform* socket = Widget("Pip" + std::to_string(p), bar->transform(), Vector2(0, 1),
+                                                  Vector2(p * (pipWidth + 3), 0), Vector2(pipWidth, 20));
             Image* back = socket->gameObject()->AddComponent<Image>();
             back->color = kPipSocket;
             back->raycastTarget = false;
@@ -275,8 +263,7 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
 
 Button* TabButton(const std::string& name, Transform* window, float x, const std::string& key) {
     Button* tab = WideButton(name, window, Vector2(0, 1), Vector2(x, -76), Vector2(220, 50), key);
-    Corner(RectOf(tab));
-    Caption(tab, 22.0f);
+        Caption(tab, 22.0f);
     tab->disabledColor = kSelectedTab;
     return tab;
 }
@@ -308,7 +295,6 @@ void BuildShopWindow(Shop& shop, Transform* canvas) {
     free->onClick.Subscribe(shop, [&shop] { shop.OnClick_FreeCredits(); });
     shop.freeCreditsButton = Inactive(free->gameObject());
     Button* close = WideButton("CloseButton", window, Vector2(1, 1), Vector2(-20, -20), Vector2(60, 50), "");
-    RectOf(close)->pivot = Vector2(1, 1);
     close->transform()->Find("Label")->GetComponent<Text>()->text = "X";
     close->onClick.Subscribe(shop, [&shop] { shop.HideShopMenu(); });
 
@@ -407,7 +393,6 @@ void BuildStatsWindow(UIManager_Stats& stats, Transform* canvas) {
     Text* title = SmallLabel("Title", t, Vector2(24, -8), Vector2(400, 40), 26.0f, "Stats/TITLE");
     title->color = kGold;
     Button* close = WideButton("CloseButton", t, Vector2(1, 1), Vector2(-12, -10), Vector2(54, 42), "");
-    RectOf(close)->pivot = Vector2(1, 1);
     close->transform()->Find("Label")->GetComponent<Text>()->text = "X";
     close->onClick.Subscribe(stats, [&stats] { stats.HideStatsWindow(); });
 
@@ -415,8 +400,8 @@ void BuildStatsWindow(UIManager_Stats& stats, Transform* canvas) {
     auto row = [&](int column, int line, int index) {
         const float x = 14 + column * kColumnStep, y = kTop - line * kRow;
         const StatLook& look = kStatLooks[index];
-        RectTransform* r = Corner(Widget(std::string(UIManager_Stats::kLabels[index].name), t, Vector2(0, 1),
-                                         Vector2(x, y), Vector2(kColumnWidth, kRow)));
+        RectTransform* r = Widget(std::string(UIManager_Stats::kLabels[index].name), t, Vector2(0, 1),
+                                         Vector2(x, y), Vector2(kColumnWidth, kRow));
         Picture("Icon", r->transform(), Vector2(0, 0.5f), Vector2(2, 0), Vector2(18, 18), look.icon);
         Text* caption = SmallLabel("Caption", r->transform(), Vector2(24, 0), Vector2(124, kRow), 12.0f, look.key);
         caption->color = kPale;

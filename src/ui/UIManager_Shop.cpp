@@ -47,7 +47,7 @@ std::string Price(int32_t credits) { return "$ " + std::to_string(credits); }
 
 }  // namespace
 
-const std::array<UIManager_Shop::ItemRow, 22> UIManager_Shop::kItemRows = {{
+const std::array<UIManager_Shop::ItemRow, UIManager_Shop::kItemRowCount> UIManager_Shop::kItemRows = {{
     {"Ladder", E::Ladder, PriceSheet::Ladder, false, 0, S::Ladder},
     {"Support", E::Support, PriceSheet::Support, false, 1, S::Support},
     {"Bridge", E::Bridge, PriceSheet::Bridge, false, 2, S::Bridge},

@@ -44,8 +44,9 @@ public:
         int sellButton;
         PriceSheet::ShopItem_Enum info;
     };
+    static constexpr int kItemRowCount = 22;
     static constexpr int kSellButtonCount = 18;
-    static const std::array<ItemRow, 22> kItemRows;
+    static const std::array<ItemRow, kItemRowCount> kItemRows;
 
     // The Upgrades tab's tracks in label order: the six levelled ones, then jump, pickaxe and the
     // mining-laser charge, whose tiers are one-time items.
@@ -89,8 +90,8 @@ public:
     Ref<GameObject> specialScrollView;
     Ref<Text> shopMoneyText;
     // By kItemRows: ladderPriceText ... miningLaserPriceText and ladderOwnedText ... miningLaserOwnedText.
-    std::array<Ref<Text>, 22> itemPriceTexts;
-    std::array<Ref<Text>, 22> itemOwnedTexts;
+    std::array<Ref<Text>, kItemRowCount> itemPriceTexts;
+    std::array<Ref<Text>, kItemRowCount> itemOwnedTexts;
     // ladderSellButton ... sawSellButton, by ItemRow::sellButton.
     std::array<Ref<GameObject>, kSellButtonCount> sellButtons;
     // By kUpgradeTracks: BackpackUpgradePriceText and BackpackUpgradeProgress, and so on. Ten pips for a

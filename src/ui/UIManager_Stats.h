@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace lodestar {
@@ -38,6 +39,7 @@ public:
     void ShowStatsWindow();
     void HideStatsWindow();
 
+private:
     // A label's text for a record.
     static std::string Shown(const StatLabel& label, const PlayerStatistics& stats);
 };
