@@ -26,8 +26,9 @@ public:
     bool MapLoaded = false;
     // The display of floating messages near the player.
     Ref<FloatingText> floatingText;
-    // The cell where the player reappears.
+    // The cell where the player reappears, and where the character starts; the respawn pad sets both.
     TileIndex respawnPoint;
+    Vector3 startPoint;
     // Set once the player may save (after the level's saved state is restored).
     bool savingEnabled = false;
 };

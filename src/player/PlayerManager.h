@@ -66,6 +66,8 @@ public:
     bool prevRunningShoeState = false;
 
     PlayerStatistics playerStats;
+    // Rows below the start row of the model's cell.
+    int32_t playerDepth = 0;
     // The last hand tool was the pickaxe (else the laser).
     bool pickaxeActiveprev = true;
 

@@ -1,6 +1,7 @@
 #include "ui/UIManager_HUD.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/TouchButton.h"
 
 namespace lodestar {
 
@@ -22,6 +23,30 @@ void UIManager_HUD::HideElevatorButton() {
     if (UIHidden) return;
     Show(ElevatorUpButton, false);
     Show(ElevatorDownButton, false);
+}
+
+void UIManager_HUD::HideUIControls(bool hideMap) {
+    UIHidden = true;
+    if (MapButton) {
+        mapBtnActivePrev = MapButton->activated();
+        mapBtnVisiblePrev = MapButton->visible();
+    }
+    if (hideMap) {
+        if (MapButton) {
+            MapButton->SetActivated(false);
+            MapButton->SetVisible(false);
+        }
+        Show(MapButtonText, false);
+    }
+}
+
+void UIManager_HUD::ShowUIControls() {
+    UIHidden = false;
+    Show(MapButtonText, true);
+    if (MapButton) {
+        MapButton->SetActivated(mapBtnActivePrev);
+        MapButton->SetVisible(mapBtnVisiblePrev);
+    }
 }
 
 }  // namespace lodestar

@@ -6,6 +6,7 @@
 namespace lodestar {
 
 class GameObject;
+class TouchButton;
 
 // The level's heads-up display.
 class UIManager_HUD : public Singleton<UIManager_HUD> {
@@ -13,14 +14,22 @@ public:
     // Registered before PlayerManager (10) starts.
     static constexpr int kExecutionOrder = 0;
 
+    Ref<TouchButton> MapButton;
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
+    Ref<GameObject> MapButtonText;
+    bool mapBtnActivePrev = false;
+    bool mapBtnVisiblePrev = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
 
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();
     void HideElevatorButton();
+
+    // Around modal windows and map mode. Map mode passes hideMap false so that its own button stays.
+    void HideUIControls(bool hideMap);
+    void ShowUIControls();
 };
 
 }  // namespace lodestar
