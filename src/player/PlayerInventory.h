@@ -64,6 +64,9 @@ public:
     // Uses a held O2 or fuel refill as item use does: the tank filled, the item spent and counted.
     // False, spending nothing, when none is held or the player is dead.
     bool UseRefill(InventoryItem_Enum item);
+    // Uses one item at a mine cell: true when it did something. The bridge, elevator and saw switch
+    // their placement modes (at most one is on); the bridge and elevator report false for that.
+    bool Use(InventoryItem_Enum item, TileIndex index);
 
     void SaveInventory();
     void LoadInventory();

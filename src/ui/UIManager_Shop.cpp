@@ -14,7 +14,13 @@ void UIManager_Shop::ShowShopButton() {
 }
 
 void UIManager_Shop::HideShopButton() {
-    if (shopButton) shopButton->SetActive(false);
+    // While a window hides the controls the heads-up display brings the button back afterwards
+    // unless told here.
+    UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance();
+    if (hud != nullptr && hud->UIHidden)
+        hud->storeButtonActivePrev = false;
+    else if (shopButton)
+        shopButton->SetActive(false);
 }
 
 }  // namespace lodestar
