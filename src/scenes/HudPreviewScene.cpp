@@ -15,6 +15,7 @@
 #include "player/PlayerUpgrades.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudPreviewDirector.h"
+#include "ui/UIManager_HUD.h"
 
 namespace lodestar {
 
