@@ -62,27 +62,27 @@ TEST_F(HudPlacement, TheSawOffersTheCellsItCanCut) {
     struct Case {
         const char* what;
         int uses;
-        std::function<void(HudPlacement&)> build;
+        std::function<void()> build;
         const char* shown;  // left, right, up, down, centre
     };
     const int r = kCell.row, c = kCell.column;
     const Case cases[] = {
-        {"nothing to cut", 5, [](HudPlacement&) {}, "00000"},
-        {"a ladder but no saw", 0, [=](HudPlacement& t) { t.Place(TileItem_ENUM::Ladder, r, c - 1); }, "00000"},
-        {"a ladder on the left", 1, [=](HudPlacement& t) { t.Place(TileItem_ENUM::Ladder, r, c - 1); }, "10000"},
+        {"nothing to cut", 5, [] {}, "00000"},
+        {"a ladder but no saw", 0, [=, this] { Place(TileItem_ENUM::Ladder, r, c - 1); }, "00000"},
+        {"a ladder on the left", 1, [=, this] { Place(TileItem_ENUM::Ladder, r, c - 1); }, "10000"},
         {"a support above, an elevator below", 5,
-         [=](HudPlacement& t) {
-             t.Paint(t.supports(), r - 1, c, t.ItemBrush(TileItem_ENUM::Support));
-             t.Place(TileItem_ENUM::Elevator, r + 1, c);
+         [=, this] {
+             Paint(supports(), r - 1, c, ItemBrush(TileItem_ENUM::Support));
+             Place(TileItem_ENUM::Elevator, r + 1, c);
          },
          "00110"},
         {"a bridge under the character's cell", 5,
-         [=](HudPlacement& t) { t.Paint(t.bridges(), r + 1, c, t.ItemBrush(TileItem_ENUM::Bridge)); }, "00001"},
+         [=, this] { Paint(bridges(), r + 1, c, ItemBrush(TileItem_ENUM::Bridge)); }, "00001"},
         {"ladders right and in the cell, ground left", 5,
-         [=](HudPlacement& t) {
-             t.Place(TileItem_ENUM::Ladder, r, c + 1);
-             t.Place(TileItem_ENUM::Ladder, r, c);
-             t.Fill(r, c - 1);
+         [=, this] {
+             Place(TileItem_ENUM::Ladder, r, c + 1);
+             Place(TileItem_ENUM::Ladder, r, c);
+             Fill(r, c - 1);
          },
          "01001"},
     };
@@ -90,7 +90,7 @@ TEST_F(HudPlacement, TheSawOffersTheCellsItCanCut) {
         EmptyRoom(kCell, 2);
         supports().EraseTile(r - 1, c);
         bridges().EraseTile(r + 1, c);
-        k.build(*this);
+        k.build();
         inventory->Row(E::Saw).num = k.uses;
         inventory->sawActive = true;
         Forget();
