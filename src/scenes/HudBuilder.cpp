@@ -171,7 +171,7 @@ void BuildDisplay(UIManager_HUD& hud, Transform* canvas) {
     hud.InventoryButton = inventory->gameObject();
 
     // Bottom left: the stick, and the elevator buttons beside it.
-    RectTransform* stickRect = Widget("MovementJoystick", canvas, Vector2(0, 0), Vector2(130, 140), Vector2(200, 200));
+    RectTransform* stickRect = Centred("MovementJoystick", canvas, Vector2(0, 0), Vector2(130, 140), Vector2(200, 200));
     Joystick* stick = stickRect->gameObject()->AddComponent<Joystick>();
     stick->baseSprite = ArtLibrary::Find("hud/joystick_base");
     stick->knobSprite = ArtLibrary::Find("hud/joystick_knob");
@@ -339,6 +339,7 @@ void BuildInventoryBar(UIManager_Inventory& bar, Transform* canvas) {
         Picture("Icon", slot->transform(), Vector2(0.5f, 0.5f), Vector2(0, 5), Vector2(32, 32), entry.icon);
         Text* count = Label("Count", slot->transform(), Vector2(1, 0), Vector2(-3, 1), Vector2(46, 18), 15.0f, "",
                             TextAnchor::LowerRight);
+        count->rectTransform()->pivot = Vector2(1, 0);
         count->raycastTarget = false;
         bar.*entry.label = count;
         if (entry.use == nullptr) {

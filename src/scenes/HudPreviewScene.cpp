@@ -1,4 +1,6 @@
+#include "game/LevelManager.h"
 #include "mine/DroppedBackpack.h"
+#include "mine/FOWRevealer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerUpgrades.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudPreviewDirector.h"
+#include "ui/CameraFollow2D.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -33,6 +36,7 @@ void BuildPlayer() {
     player->flashlight = hub->AddComponent<PlayerFlashlight>();
     player->precision = hub->AddComponent<PlayerPrecision>();
     player->strength = hub->AddComponent<PlayerStrength>();
+    player->flashlight->flashlight = hub->AddComponent<FOWRevealer>();
     player->backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
         GameObject* bag = GameObject::Create("DroppedBackpack");
         bag->AddComponent<DroppedBackpack>();
@@ -41,9 +45,11 @@ void BuildPlayer() {
 }
 
 void BuildHudPreview(Scene&) {
+    GameObject::Create("LevelManager")->AddComponent<LevelManager>()->saveSlot = 1;
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<CameraFollow2D>();
     cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
     BuildPlayer();
     LevelScreens screens = BuildLevelScreens();

@@ -166,7 +166,10 @@ TEST_F(InventoryBar, GivingUpRagdollsInTheAirAndPlaysTheDeathOnTheGround) {
                                         {S::FALLING, true},  {S::FALLING_PARACHUTE, true}, {S::JETPACK, true}};
     int deaths = 0;
     for (auto [state, ragdoll] : table) {
+        // A forced state takes hold at the end of the controller's next step.
         controller->ForceSetCharacterState(state);
+        Frames(1);
+        ASSERT_EQ(controller->State(), state);
         ForgetSounds();
         logs.Clear();
         ASSERT_TRUE(Press("InventoryBkg/SuicideButton"));
