@@ -17,7 +17,6 @@
 #include "player/PlayerUpgrades.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudPreviewDirector.h"
-#include "ui/CameraFollow2D.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -49,7 +48,6 @@ void BuildHudPreview(Scene&) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>();
-    cameraObject->AddComponent<CameraFollow2D>();
     cameraObject->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
     BuildPlayer();
     LevelScreens screens = BuildLevelScreens();
