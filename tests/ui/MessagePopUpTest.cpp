@@ -1,5 +1,8 @@
 #include "LevelScreensWorld.h"
 
+#include "platform/core/Paths.h"
+#include "platform/services/Settings.h"
+
 namespace lodestar {
 namespace {
 
@@ -168,6 +171,28 @@ TEST_F(MessagePopUps, InfoTextsAndTheCreditsNotice) {
     EXPECT_TRUE(Shown(popUp->creditsPopUpWindow));
     ASSERT_TRUE(Press("CreditsPopUpWindow/Panel/CloseButton"));
     EXPECT_FALSE(Shown(popUp->creditsPopUpWindow));
+}
+
+TEST_F(MessagePopUps, TheLocalPackageAsksForItsPanelOnceWhenTheSettingsSaySo) {
+    // Off by default: nothing opens.
+    Start();
+    Frames(3 * 60);
+    EXPECT_FALSE(popUp->popupShowing);
+
+    // On, with a delay: a fresh package asks once, that many seconds after its start.
+    Paths::SetConfigDir(folder.Path());
+    Settings::Reload();
+    Settings::SetBool("dailyRewardLocalShow", true);
+    Settings::SetFloat("dailyRewardLocalDelay", 1.0f);
+    GameObject::Create("DailyReward")->AddComponent<DailyReward>()->onShow.Subscribe([this] { popUp->ShowDailyRewardsPopUp(); });
+    Frames(50);
+    EXPECT_FALSE(popUp->popupShowing);
+    Frames(20);
+    EXPECT_TRUE(PanelOpen());
+    popUp->HideDailyRewardsPopUp();
+    Frames(3 * 60);
+    EXPECT_FALSE(popUp->popupShowing);
+    Settings::Reload();
 }
 
 }  // namespace
