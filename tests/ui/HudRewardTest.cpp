@@ -1,6 +1,7 @@
 #include "LevelScreensWorld.h"
 
 #include "game/SaveKeys.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cstring>

@@ -14,7 +14,6 @@
 #include "platform/render/PresentationTestEngine.h"
 #include "platform/save/SaveTestFolder.h"
 #include "platform/services/DailyReward.h"
-#include "platform/services/LocalRewardedAds.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
@@ -54,17 +53,12 @@ public:
 
 // The level's screens as the level scene builds them, over slot 1 of Meteor in a fresh data folder:
 // the player's hub with its eight siblings, the character with its touch controls and health, the
-// level camera, a stopped wall clock and a local ads provider that the test sets up. Nothing starts
-// until Start() steps the first frame.
+// level camera and a stopped wall clock. No rewarded video is ever ready unless a test adds its own
+// ads service. Nothing starts until Start() steps the first frame.
 class LevelScreensWorld : public ::testing::Test {
 protected:
-    explicit LevelScreensWorld(std::optional<AdShowResult> adResult = std::nullopt) {
+    LevelScreensWorld() {
         RegisterSaveTypes();
-        LocalRewardedAds::Options options;
-        options.result = adResult;
-        options.readyDelay = 0.0f;
-        ads = world.engine.Add<RewardedAds>(std::make_unique<LocalRewardedAds>(options));
-        ads->Initialize("", true);
         clock = world.engine.Add(std::make_unique<WallClock>());
         clock->StopAt(kStartMoment);
 
@@ -129,7 +123,6 @@ protected:
     LogCapture logs;
     SaveTestFolder folder;
     PresentationTestEngine world;
-    RewardedAds* ads = nullptr;
     WallClock* clock = nullptr;
     LevelManager* levels = nullptr;
     GameObject* character = nullptr;
