@@ -1,5 +1,6 @@
 #include "mine/MineWorkFixture.h"
 
+#include "platform/services/RewardedAds.h"
 #include "ui/UIManager_HUD.h"
 #include "ui/UIManager_Inventory.h"
 
@@ -200,6 +201,23 @@ TEST_F(HudPlacement, APlacedBridgeEndsItsModeAndIsCounted) {
     inventory->UseBridgeRight();
     EXPECT_EQ(inventory->Row(E::Bridge).num, 1);
     EXPECT_FALSE(inventory->bridgeActive);
+}
+
+TEST_F(HudPlacement, AWatchedVideoDropsABoxInTheCharactersCellThatTheOpenButtonOpens) {
+    hud->HandleShowResult(AdShowResult::Finished);
+    EXPECT_TRUE(PickupCounts().empty());
+    StepSeconds(0.3f);
+    ASSERT_EQ(PickupCounts(), (std::map<TileOre_ENUM, int>{{TileOre_ENUM::Box, 1}}));
+    EXPECT_EQ(CellOf(Pickups()[0]->gameObject()), kCell);
+
+    // Its Open button opens it: the draw comes, the box goes and counts, the button hides.
+    hud->OpenButton = GameObject::Create("OpenButton");
+    hud->ShowOpenButton(Pickups()[0]->gameObject());
+    hud->OnClick_OpenButton();
+    EXPECT_EQ(PickupCounts().count(TileOre_ENUM::Box), 0u);
+    EXPECT_EQ(player->playerStats.boxMined, 1);
+    EXPECT_FALSE(hud->OpenButton->activeSelf());
+    EXPECT_EQ(hud->boxGO.get(), nullptr);
 }
 
 }  // namespace
