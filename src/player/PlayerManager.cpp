@@ -3,6 +3,9 @@
 #include "game/SaveKeys.h"
 #include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Achievements.h"
+
+#include <utility>
 
 namespace lodestar {
 
@@ -68,6 +71,15 @@ void PlayerManager::EnablePreviousTool() {
     }
     Show(mineLaserLeftGO, false);
     Show(pickaxeLeftGO, false);
+}
+
+void PlayerManager::SubmitGameCenterUpdatesForMining() {
+    const int32_t mined = playerStats.totalTilesMined;
+    Achievements::ReportScore("TopMiners", mined);
+    constexpr std::pair<const char*, int32_t> kMiningAchievements[] = {
+        {"NewbieMiner", 50}, {"SkilledMiner", 1000}, {"ProMiner", 5000}, {"MasterMiner", 10000}};
+    for (const auto& [id, tiles] : kMiningAchievements)
+        if (!Achievements::IsUnlocked(id) && mined >= tiles) Achievements::Unlock(id);
 }
 
 TileIndex PlayerManager::GetPlayerTileIndex() const {

@@ -16,9 +16,15 @@ RectTransform* Widget(const std::string& name, Transform* parent, Vector2 anchor
     return rect;
 }
 
+RectTransform* Centred(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rect = Widget(name, parent, anchor, position, size);
+    rect->pivot = Vector2(0.5f, 0.5f);
+    return rect;
+}
+
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             float fontSize, const std::string& key, TextAnchor alignment) {
-    Text* text = Widget(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
+    Text* text = Centred(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
     text->key = key;
     text->fontSize = fontSize;
     text->alignment = alignment;
@@ -29,7 +35,7 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 
 Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                const std::string& art) {
-    Image* image = Widget(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
+    Image* image = Centred(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
     image->sprite = ArtLibrary::Find(art);
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -46,7 +52,7 @@ Image* Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2
 
 TouchButton* Control(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size,
                      const std::string& icon) {
-    TouchButton* button = Widget(name, parent, anchor, position, Vector2(size, size))->gameObject()->AddComponent<TouchButton>();
+    TouchButton* button = Centred(name, parent, anchor, position, Vector2(size, size))->gameObject()->AddComponent<TouchButton>();
     button->sprite = ArtLibrary::Find("hud/button");
     button->pressedSprite = ArtLibrary::Find("hud/button_pressed");
     if (!icon.empty()) button->icon = ArtLibrary::Find(icon);
@@ -65,7 +71,7 @@ Button* WideButton(const std::string& name, Transform* parent, Vector2 anchor, V
 
 Button* IconButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size,
                    const std::string& icon, const std::string& key) {
-    RectTransform* rect = Widget(name, parent, anchor, position, Vector2(size, size));
+    RectTransform* rect = Centred(name, parent, anchor, position, Vector2(size, size));
     Image* face = rect->gameObject()->AddComponent<Image>();
     face->sprite = ArtLibrary::Find("hud/button");
     Button* button = rect->gameObject()->AddComponent<Button>();

@@ -16,10 +16,13 @@ class TouchButton;
 class Transform;
 
 // The level screens' building blocks, in canvas units of the 1280 x 720 reference screen. Each is
-// anchored at a point of its parent (0..1) with its pivot there, placed from it and sized.
+// anchored at a point of its parent (0..1), placed from it and sized. Widgets and panels have their
+// pivot at the anchor (a panel anchored at the top-left corner is placed by its top-left corner);
+// labels, pictures and buttons are placed by their centre.
 namespace HudWidgets {
 
 RectTransform* Widget(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
+RectTransform* Centred(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
 // An outlined label; with a key it shows that key's text in the current language.
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             float fontSize, const std::string& key = "", TextAnchor alignment = TextAnchor::MiddleCenter);

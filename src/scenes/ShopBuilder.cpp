@@ -48,14 +48,14 @@ GameObject* Inactive(GameObject* object) {
 
 // A picture placed by its centre from the parent's top-left corner.
 Image* Icon(Transform* parent, Vector2 centre, float size, const std::string& art, const std::string& name = "Icon") {
-    Image* image = Picture(name, parent, Vector2(0, 1), centre, Vector2(size, size), art);
-    image->GetComponent<RectTransform>()->pivot = Vector2(0.5f, 0.5f);
-    return image;
+    return Picture(name, parent, Vector2(0, 1), centre, Vector2(size, size), art);
 }
 
+// A label placed by its top-left corner from the parent's.
 Text* SmallLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, float fontSize,
                  const std::string& key = "", TextAnchor alignment = TextAnchor::MiddleLeft) {
     Text* text = Label(name, parent, Vector2(0, 1), position, size, fontSize, key, alignment);
+    text->rectTransform()->pivot = Vector2(0, 1);
     text->outline = 1.0f;
     text->shrinkToFit = true;
     return text;
@@ -263,7 +263,7 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
 
 Button* TabButton(const std::string& name, Transform* window, float x, const std::string& key) {
     Button* tab = WideButton(name, window, Vector2(0, 1), Vector2(x, -76), Vector2(220, 50), key);
-        Caption(tab, 22.0f);
+    Caption(tab, 22.0f);
     tab->disabledColor = kSelectedTab;
     return tab;
 }
@@ -284,7 +284,7 @@ void BuildShopWindow(Shop& shop, Transform* canvas) {
     Image* money = Panel("Money", window, Vector2(1, 1), Vector2(-470, -20), Vector2(200, 50));
     money->rectTransform()->pivot = Vector2(0, 1);
     money->raycastTarget = false;
-    Picture("Icon", money->transform(), Vector2(0, 0.5f), Vector2(12, 0), Vector2(32, 32), "hud/cash");
+    Picture("Icon", money->transform(), Vector2(0, 0.5f), Vector2(28, 0), Vector2(32, 32), "hud/cash");
     shop.shopMoneyText = Label("MoneyText", money->transform(), Vector2(0, 0.5f), Vector2(52, 0), Vector2(150, 40), 24.0f,
                                "", TextAnchor::MiddleLeft);
     shop.shopMoneyText->rectTransform()->pivot = Vector2(0, 0.5f);
@@ -308,7 +308,7 @@ template <class Ok, class Cancel>
 void BuildOffer(Shop& shop, Transform* canvas, const std::string& name, const std::string& key, const std::string& icon,
                 Ref<GameObject>& shown, Ok ok, Cancel cancel) {
     Transform* panel = Window(name, canvas, Vector2(600, 280), true, shown);
-    Picture("Icon", panel, Vector2(0.5f, 1), Vector2(0, -46), Vector2(48, 48), icon);
+    Picture("Icon", panel, Vector2(0.5f, 1), Vector2(0, -52), Vector2(48, 48), icon);
     Label("Text", panel, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(540, 90), 24.0f, key);
     Button* okButton = WideButton("OKButton", panel, Vector2(0.5f, 0), Vector2(-110, 48), Vector2(180, 56), "Shop/OK");
     Caption(okButton, 22.0f);
@@ -387,7 +387,7 @@ struct StatColumn {
 void BuildStatsWindow(UIManager_Stats& stats, Transform* canvas) {
     // Not modal: the game and its controls go on around it, so it keeps clear of the display's
     // read-outs and context buttons (left and top) and its action buttons (right).
-    Image* window = Panel("StatsWindow", canvas, Vector2(0.5f, 0.5f), Vector2(-22, 6), Vector2(764, 470));
+    Image* window = Panel("StatsWindow", canvas, Vector2(0.5f, 0.5f), Vector2(-18, 6), Vector2(756, 470));
     stats.statsWindow = Inactive(window->gameObject());
     Transform* t = window->transform();
     Text* title = SmallLabel("Title", t, Vector2(24, -8), Vector2(400, 40), 26.0f, "Stats/TITLE");
@@ -396,13 +396,13 @@ void BuildStatsWindow(UIManager_Stats& stats, Transform* canvas) {
     close->transform()->Find("Label")->GetComponent<Text>()->text = "X";
     close->onClick.Subscribe(stats, [&stats] { stats.HideStatsWindow(); });
 
-    constexpr float kRow = 22.0f, kColumnWidth = 240.0f, kColumnStep = 248.0f, kTop = -56.0f;
+    constexpr float kRow = 22.0f, kColumnWidth = 237.0f, kColumnStep = 245.0f, kTop = -56.0f;
     auto row = [&](int column, int line, int index) {
         const float x = 14 + column * kColumnStep, y = kTop - line * kRow;
         const StatLook& look = kStatLooks[index];
         RectTransform* r = Widget(std::string(UIManager_Stats::kLabels[index].name), t, Vector2(0, 1),
                                          Vector2(x, y), Vector2(kColumnWidth, kRow));
-        Picture("Icon", r->transform(), Vector2(0, 0.5f), Vector2(2, 0), Vector2(18, 18), look.icon);
+        Picture("Icon", r->transform(), Vector2(0, 0.5f), Vector2(11, 0), Vector2(18, 18), look.icon);
         Text* caption = SmallLabel("Caption", r->transform(), Vector2(24, 0), Vector2(124, kRow), 12.0f, look.key);
         caption->color = kPale;
         caption->wrap = false;

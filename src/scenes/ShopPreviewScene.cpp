@@ -5,11 +5,6 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerBackpack.h"
 #include "player/PlayerFlashlight.h"
 #include "player/PlayerFuelTank.h"
@@ -20,13 +15,10 @@
 #include "player/PlayerStrength.h"
 #include "player/PlayerUpgrades.h"
 #include "scenes/FrontEndWidgets.h"
-#include "scenes/HudWidgets.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/ShopPreviewDirector.h"
 #include "ui/UIManager_HUD.h"
-#include "ui/UIManager_Inventory.h"
-#include "ui/UIManager_PopUp.h"
-#include "ui/UIManager_Shop.h"
 
 namespace lodestar {
 
@@ -97,38 +89,6 @@ void BuildPlayer() {
     s.o2RefillUsed = 1;
 }
 
-// What the shop needs of the level's display: its canvas with the shop button, the inventory bar
-// and the pop-ups' info and credit windows.
-Transform* BuildDisplay(UIManager_Shop*& shop) {
-    using namespace HudWidgets;
-    RectTransform* root = RectTransform::Create("HUDCanvas", nullptr);
-    root->gameObject()->AddComponent<Canvas>()->sortingOrder = 10;
-    root->gameObject()->AddComponent<UIManager_HUD>();
-    auto* bar = root->gameObject()->AddComponent<UIManager_Inventory>();
-    shop = root->gameObject()->AddComponent<UIManager_Shop>();
-    Image* inventory = Panel("InventoryBkg", root->transform(), Vector2(0.5f, 0), Vector2(0, 121), Vector2(638, 118));
-    inventory->GetComponent<RectTransform>()->pivot = Vector2(0.5f, 1);
-    bar->inventoryBkg = inventory->GetComponent<RectTransform>();
-    Button* store = IconButton("ShopButton", root->transform(), Vector2(0.5f, 1), Vector2(-100, -52), 68, "hud/shop",
-                               "Game/SHOP");
-    store->gameObject()->SetActive(false);
-    shop->shopButton = store->gameObject();
-
-    RectTransform* windows = RectTransform::Create("WindowCanvas", nullptr);
-    windows->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
-    auto* popUp = windows->gameObject()->AddComponent<UIManager_PopUp>();
-    Image* info = Panel("InfoPopUpWindow", windows->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(620, 280));
-    popUp->infoText = Label("Text", info->transform(), Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(560, 170), 22.0f);
-    WideButton("CloseButton", info->transform(), Vector2(0.5f, 0), Vector2(0, 44), Vector2(200, 52), "Shop/OK")
-        ->onClick.Subscribe(*popUp, [popUp] { popUp->HideInfoPopUp(); });
-    info->gameObject()->SetActive(false);
-    popUp->infoPopUpWindow = info->gameObject();
-    Image* credits = Panel("CreditsPopUpWindow", windows->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(520, 220));
-    credits->gameObject()->SetActive(false);
-    popUp->creditsPopUpWindow = credits->gameObject();
-    return root->transform();
-}
-
 void BuildShopPreview(Scene&) {
     // Slot 1 of Meteor: what the shop saves goes there (in the run's data folder).
     auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -138,9 +98,12 @@ void BuildShopPreview(Scene&) {
     FrontEndWidgets::WorldSprite("Store", "item/store", Vector3(-3.0f, FrontEndWidgets::kSurfaceY + 1.5f, -0.1f), 3.0f);
     FrontEndWidgets::Miner(-2.0f);
     BuildPlayer();
-    UIManager_Shop* shop = nullptr;
-    Transform* hud = BuildDisplay(shop);
-    BuildShopScreens(*shop, hud);
+    LevelScreens screens = BuildLevelScreens();
+    PlayerManager* player = Singleton<PlayerManager>::Instance();
+    player->JumpButton = screens.hud->JumpButton;
+    player->JetpackButton = screens.hud->JetpackButton;
+    player->MiningLaserButton = screens.hud->MiningLaserButton;
+    BuildShopScreens(*screens.shop, screens.hud->transform());
     GameObject::Create("ShopPreview")->AddComponent<ShopPreviewDirector>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/SaveKeys.h"
 #include "platform/services/Localization.h"
+#include "ui/LevelControlScheme.h"
 
 #include <string>
 #include <vector>
@@ -462,13 +463,26 @@ class ShopScreen : public ShopWorld {};
 
 TEST_F(ShopScreen, OpeningAndClosingTwiceLeavesTheControlsAsTheyWere) {
     Start();
-    // The player had put the bar away and the map button was showing.
-    hud->MapButton->SetActivated(true);
-    hud->MapButton->SetVisible(true);
-    bar->inventoryShown = false;
-    const Vector2 barAt = bar->inventoryBkg->anchoredPosition;
-    inventory->bridgeActive = true;
+    ShowLevelControlScheme(*hud);
+    inventory->Row(E::Jump).num = 1;
+    player->ActivateJump();
+    hud->ShowSaveButton();
     shop->ShowShopButton();
+    ASSERT_TRUE(Press("InventoryButton")) << "the player puts the bar away";
+    inventory->bridgeActive = true;
+    // Whether each control takes input and shows, and the bar's place.
+    auto controls = [&] {
+        std::vector<int> state;
+        for (const Ref<TouchButton>& b : {hud->MapButton, hud->MineButton, hud->JumpButton, hud->JetpackButton,
+                                          hud->PauseButton, hud->MiningLaserButton})
+            state.push_back(b->activated() * 2 + b->visible());
+        for (const Ref<GameObject>& o : {hud->InventoryButton, hud->StoreButton, hud->SaveButton, hud->MapButtonText,
+                                         Ref<GameObject>(hud->MovementJoystick->gameObject())})
+            state.push_back(o->activeSelf());
+        state.push_back(static_cast<int>(bar->inventoryBkg->anchoredPosition.y));
+        return state;
+    };
+    const std::vector<int> before = controls();
     ASSERT_TRUE(Shown(shop->shopButton));
     Forget();
 
@@ -477,16 +491,16 @@ TEST_F(ShopScreen, OpeningAndClosingTwiceLeavesTheControlsAsTheyWere) {
         shop->ShowShopMenu();
         EXPECT_EQ(Sounds(), std::vector<std::string>{"PopUp"}) << "the second open does nothing";
         EXPECT_TRUE(hud->UIHidden);
-        EXPECT_FALSE(hud->MapButton->visible());
+        EXPECT_FALSE(hud->MapButton->visible()) << "the map button goes too";
+        EXPECT_FALSE(Shown(shop->shopButton));
         EXPECT_FALSE(inventory->bridgeActive || inventory->sawActive || inventory->elevatorActive);
         ASSERT_TRUE(Press("ShopWindow/CloseButton"));
         shop->HideShopMenu();
         EXPECT_FALSE(shop->shopMenuShown);
         EXPECT_FALSE(Shown(shop->shopWindow));
         EXPECT_FALSE(hud->UIHidden);
-        EXPECT_TRUE(hud->MapButton->activated() && hud->MapButton->visible()) << "round " << round;
+        EXPECT_EQ(controls(), before) << "round " << round;
         EXPECT_FALSE(bar->inventoryShown) << "a bar put away stays away";
-        EXPECT_EQ(bar->inventoryBkg->anchoredPosition, barAt);
         EXPECT_EQ(Sounds(), std::vector<std::string>{"PopUp"}) << "closing plays nothing";
         Forget();
     }
@@ -541,14 +555,22 @@ TEST_F(ShopScreen, TabsShowOnePageAndTheSelectedTabTakesNoClicks) {
     EXPECT_TRUE(shop->specialScrollView->activeSelf());
 }
 
-TEST_F(ShopScreen, TheEnableStepFillsEveryLabel) {
+TEST_F(ShopScreen, EnablingFillsEveryLabelAndSelectsTheItemsTab) {
     Start();
+    shop->ClickSpecialTab();
+    for (const Ref<Text>& price : shop->upgradePriceTexts) price->text.clear();
+    inventory->Row(E::GodMode).num = 1;
+    shop->SetEnabled(false);
+    shop->SetEnabled(true);
+    EXPECT_TRUE(shop->itemsScrollView->activeSelf());
+    EXPECT_FALSE(shop->specialScrollView->activeSelf());
     for (size_t i = 0; i < shop->itemPriceTexts.size(); ++i) {
         EXPECT_FALSE(shop->itemPriceTexts[i]->text.empty()) << i;
         EXPECT_FALSE(shop->itemOwnedTexts[i]->text.empty()) << i;
     }
     for (const Ref<Text>& price : shop->upgradePriceTexts) EXPECT_FALSE(price->text.empty());
-    for (const Ref<Text>& owned : shop->specialOwnedTexts) EXPECT_EQ(owned->text, "OWNED: NO");
+    EXPECT_EQ(shop->specialOwnedTexts[0]->text, "OWNED: YES") << "god mode";
+    EXPECT_EQ(shop->specialOwnedTexts[1]->text, "OWNED: NO");
     EXPECT_EQ(shop->shopMoneyText->text, "100");
     EXPECT_FALSE(Shown(shop->shopButton)) << "hidden at start";
 }
