@@ -513,14 +513,17 @@ TEST_F(ShopScreen, TheShopButtonFollowsTheStoreAndNotTheDead) {
     shop->HideShopButton();
     EXPECT_FALSE(Shown(shop->shopButton));
 
-    // While the shop hides the controls, the store's calls go to the display's memory.
+    // While the shop hides the controls, the store's calls go to the display's memory: the button
+    // comes back on closing only while the miner still stands in the store.
     shop->ShowShopMenu();
     shop->ShowShopButton();
     EXPECT_FALSE(Shown(shop->shopButton));
-    EXPECT_TRUE(hud->storeButtonActivePrev);
-    shop->HideShopButton();
-    EXPECT_FALSE(hud->storeButtonActivePrev);
     shop->HideShopMenu();
+    EXPECT_TRUE(Shown(shop->shopButton)) << "the store showed it while the shop was open";
+    shop->ShowShopMenu();
+    shop->HideShopButton();
+    shop->HideShopMenu();
+    EXPECT_FALSE(Shown(shop->shopButton)) << "the miner left the store while the shop was open";
 
     player->playerDead = true;
     shop->ShowShopButton();
