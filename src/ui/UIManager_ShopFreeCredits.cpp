@@ -92,20 +92,12 @@ void UIManager_Shop::OnClick_FreeCreditsAd_OK() {
 void UIManager_Shop::OnClick_FreeCreditsAd_Cancel() { Show(freeCreditsPopUpAd, false); }
 
 void UIManager_Shop::HandleShowResult(AdShowResult result) {
-    switch (result) {
-        case AdShowResult::Failed:
-            Log::Error("The ad failed to be shown.");
-            break;
-        case AdShowResult::Skipped:
-            Log::Warning("The ad was skipped before reaching the end.");
-            break;
-        case AdShowResult::Finished:
-            Log::Info("The ad was successfully shown.");
-            if (PlayerInventory* inventory = Inventory()) inventory->AddCredits(kVideoCredits);
-            SaveAfterCredit();
-            UpdateMoneyLabels();
-            SaveKeys::freeCreditTime.Save(WallClock::Current().Now());
-            break;
+    RewardedAds::LogResult(result);
+    if (result == AdShowResult::Finished) {
+        if (PlayerInventory* inventory = Inventory()) inventory->AddCredits(kVideoCredits);
+        SaveAfterCredit();
+        UpdateMoneyLabels();
+        SaveKeys::freeCreditTime.Save(WallClock::Current().Now());
     }
     ShowFreeCreditsButtonIfAvailable();
     Show(freeCreditsPopUpAd, false);
