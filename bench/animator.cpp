@@ -36,8 +36,8 @@ void BM_AnimatorOneCharacterFrame(benchmark::State& state) {
     {
         BuildScope build;
         fixture.Build();
-        BuildPlayerHub();
         GameObject* character = BuildCharacter(fixture.StartPosition());
+        BuildPlayerHub(character);
         controller = character->GetComponent<RaycastCharacterController>();
         input = character->AddComponent<BenchInput>();
         controller->touchControls = input;

@@ -41,8 +41,9 @@ std::string Remaining(const char* verb, InventoryItem_Enum item, int32_t num) {
     return std::string(verb) + " " + Name(item) + ", " + std::to_string(num) + " Remaining.";
 }
 
+// Read quietly: a bare character fixture (the controller's tools) has no LevelManager.
 bool InTutorial() {
-    LevelManager* levels = Singleton<LevelManager>::Instance();
+    LevelManager* levels = LevelManager::lm.get();
     return levels != nullptr && levels->tutorialLevel;
 }
 

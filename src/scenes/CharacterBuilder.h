@@ -13,8 +13,9 @@ class PlayerManager;
 // it sets the controller's touchControls and keyboardControls before the first frame.
 GameObject* BuildCharacter(const Vector3& position);
 
-// The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
-// controller charges and tells. The caller links the hub's controller.
-PlayerManager* BuildPlayerHub();
+// The level's player hub for a character built by BuildCharacter: its eight siblings, the pieces of the
+// miner's look it switches, the parachute, the player's floating-text display, and the heads-up display
+// with its elevator buttons.
+PlayerManager* BuildPlayerHub(GameObject* character);
 
 }  // namespace lodestar

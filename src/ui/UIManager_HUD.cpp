@@ -13,6 +13,23 @@ void Show(const Ref<GameObject>& button, bool shown) {
 
 }  // namespace
 
+void UIManager_HUD::HideOpenButton() {
+    boxGO = nullptr;
+    Show(OpenButton, false);
+}
+
+void UIManager_HUD::HideSaveButton() { Show(SaveButton, false); }
+void UIManager_HUD::HideLaunchButton() { Show(LaunchButton, false); }
+void UIManager_HUD::HideTeleportNodeButton() { Show(TeleportNodeButton, false); }
+void UIManager_HUD::HideTeleportSurfaceButton() { Show(TeleportSurfaceButton, false); }
+void UIManager_HUD::HideRewardButton() { Show(rewardButton, false); }
+
+void UIManager_HUD::ForceJetpackOff() { Show(JetpackOn, false); }
+
+void UIManager_HUD::ShowTapButton(bool show) {
+    if (tapControls) Show(tapControlButton, show);
+}
+
 void UIManager_HUD::ShowElevatorButton() {
     if (UIHidden) return;
     Show(ElevatorUpButton, true);

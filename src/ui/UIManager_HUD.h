@@ -14,14 +14,43 @@ public:
     // Registered before PlayerManager (10) starts.
     static constexpr int kExecutionOrder = 0;
 
+    // The latched-jetpack indicator.
+    Ref<GameObject> JetpackOn;
     Ref<TouchButton> MapButton;
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
     Ref<GameObject> MapButtonText;
+    // The context buttons.
+    Ref<GameObject> TeleportSurfaceButton;
+    Ref<GameObject> TeleportNodeButton;
+    Ref<GameObject> SaveButton;
+    Ref<GameObject> LaunchButton;
+    Ref<GameObject> OpenButton;
+    // The tap surface of the tap scheme.
+    Ref<GameObject> tapControlButton;
+    // The box-reward offer.
+    Ref<GameObject> rewardButton;
+    // The tap scheme is in use (false: the joystick).
+    bool tapControls = false;
     bool mapBtnActivePrev = false;
     bool mapBtnVisiblePrev = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
+
+    // The box whose Open button is shown.
+    Ref<GameObject> boxGO;
+
+    // Context buttons.
+    void HideOpenButton();
+    void HideSaveButton();
+    void HideLaunchButton();
+    void HideTeleportNodeButton();
+    void HideTeleportSurfaceButton();
+    void HideRewardButton();
+    // The latched jetpack let go (the death).
+    void ForceJetpackOff();
+    // The tap surface (the tap scheme only).
+    void ShowTapButton(bool show);
 
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();

@@ -42,10 +42,6 @@ class MovementWorld : public ::testing::Test {
 protected:
     explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
         Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
-        player = BuildPlayerHub();
-        o2 = player->o2Tank;
-        fuel = player->fuelTank;
-        hud = Object::FindObjectOfType<UIManager_HUD>();
     }
 
     // Builds the ground and puts the character at the centre of 'P'.
@@ -59,7 +55,10 @@ protected:
         controller = character->GetComponent<RaycastCharacterController>();
         input = character->AddComponent<TestInput>();
         controller->touchControls = input;
-        player->controller = controller;
+        player = BuildPlayerHub(character);
+        o2 = player->GetComponent<PlayerO2Tank>();
+        fuel = player->GetComponent<PlayerFuelTank>();
+        hud = Object::FindObjectOfType<UIManager_HUD>();
     }
 
     // Puts the character's origin at (x, y), at rest.

@@ -99,8 +99,6 @@ int main(int argc, char** argv) {
     {
         BuildScope build;
         fixture.Build();
-        PlayerManager* player = BuildPlayerHub();
-
         GameObject* character = BuildCharacter(fixture.StartPosition());
         controller = character->GetComponent<RaycastCharacterController>();
         auto* input = character->AddComponent<ScriptedCharacterInput>();
@@ -108,7 +106,7 @@ int main(int argc, char** argv) {
         controller->touchControls = input;
         // A full fuel tank switches the jetpack on when the level starts.
         controller->jetpack.jetpackEnabled = true;
-        player->controller = controller;
+        BuildPlayerHub(character);
     }
 
     fmt::print("frame,x,y,vx,vy,state,mineState\n");
