@@ -59,7 +59,8 @@ void BM_ProbeRayInFullMine(benchmark::State& state) {
 BENCHMARK(BM_ProbeRayInFullMine)->Unit(benchmark::kNanosecond);
 
 // The same probe right after the character moved, in a mine that also holds 300 other colliders (trigger
-// blocks, ladder pieces, loose ore): a move makes the next query bring the world up to date first.
+// blocks, ladder pieces, loose ore): the query first brings what moved up to date, here the character
+// alone, so the other colliders cost it nothing.
 void BM_ProbeRayAfterMoveWith300Colliders(benchmark::State& state) {
     Engine engine{EngineConfig{true, 0.02f}};
     TileCollider* tiles = Mine();

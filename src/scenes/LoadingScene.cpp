@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/tilemap/BrushCatalogue.h"
+#include "scenes/FogOfWarBuilder.h"
 #include "scenes/LoadingSceneTutorial.h"
 #include "scenes/MineWorlds.h"
 
@@ -29,6 +30,7 @@ LoadingSceneMine LoadingScene::BuildMine() {
     mine.mineManager->item_brushes = items;
 
     mine.fogOfWar = GameObject::Create("FOWSystem")->AddComponent<FOWSystem>();
+    FogOfWarBuilder::PlaceOverMine(*mine.fogOfWar, mine.tileSystemManager->transform()->position());
     GameObject* serializer = GameObject::Create("TileMapSerializer");
     mine.tileMapSerializer = serializer->AddComponent<TileMapSerializer>();
     // Saved maps name every brush of the catalogue by its stable GUID.

@@ -77,6 +77,7 @@ TEST_F(GameLevelManager, DuplicateIsDestroyedButStillAppliesTheSavedMute) {
     EXPECT_EQ(mute->calls, 0);  // no saved value: sound stays on
     first->saveSlot = 2;
     first->currentLevel = Ice;
+    // Both values, so neither "always mute" nor "never mute" passes.
     ASSERT_TRUE(SaveStore::SaveBool("global.dat?tag=muteSFX", true));
     LevelManager* second = MakeLevelManager();
     Ref<LevelManager> secondRef(second);
@@ -84,6 +85,10 @@ TEST_F(GameLevelManager, DuplicateIsDestroyedButStillAppliesTheSavedMute) {
     EXPECT_EQ(LevelManager::lm.get(), first);
     EXPECT_EQ(mute->calls, 1);
     EXPECT_TRUE(mute->globalMute());
+    ASSERT_TRUE(SaveStore::SaveBool("global.dat?tag=muteSFX", false));
+    MakeLevelManager();
+    EXPECT_EQ(mute->calls, 2);
+    EXPECT_FALSE(mute->globalMute());
     EXPECT_EQ(Singleton<LevelManager>::Instance()->saveSlot, 2);
     EXPECT_EQ(first->gameObject()->scene(), engine.persistentScene());
 }

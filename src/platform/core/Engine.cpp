@@ -32,6 +32,16 @@ Engine::~Engine() {
     for (auto& scene : scenes_) UnloadScene(scene.get(), true);
     UnloadScene(persistentScene_.get(), true);
     FreeDestroyed();
+    // What an OnDestroy made just now is freed without callbacks, but like everything else it reads as
+    // dead first: a static Ref may still point at it.
+    auto markAll = [](Scene& scene) {
+        for (const auto& object : scene.objects_) {
+            object->MarkDead();
+            for (const auto& c : object->components_) c->MarkDead();
+        }
+    };
+    for (auto& scene : scenes_) markAll(*scene);
+    markAll(*persistentScene_);
     scenes_.clear();
     persistentScene_.reset();
     while (!systems_.empty()) systems_.pop_back();
@@ -172,11 +182,33 @@ void Engine::EndOfFrame() {
         }
     }
     FreeDestroyed();
+    // Freed transforms leave the moved list, which nothing may take while the game is paused.
+    std::erase_if(movedTransforms_, [](const Ref<Transform>& t) { return !t; });
     std::erase_if(scenes_, [](const std::unique_ptr<Scene>& s) { return !s->loaded_ && s->objects_.empty(); });
     auto loads = std::move(pendingLoads_);
     pendingLoads_.clear();
     for (auto& load : loads) BuildScene(load.name, load.mode, true);
     ForEachSystem(&EngineSystem::EndFrame);
+}
+
+void Engine::TakeMovedTransforms(std::vector<Ref<Transform>>& moved) {
+    // Swapped, so both lists keep their room: this runs before every physics query.
+    moved.clear();
+    moved.swap(movedTransforms_);
+    for (const Ref<Transform>& t : moved)
+        if (t) t->movedListed_ = false;
+}
+
+void Engine::EndWaking() {
+    --waking_;
+    if (inFrame_ || buildDepth_ > 0 || waking_ > 0) return;
+    // Loads asked for while objects were waking up outside a frame (the first scene's Awake may move on
+    // at once) run now that every one of them has woken.
+    while (!pendingLoads_.empty()) {
+        PendingLoad load = pendingLoads_.front();
+        pendingLoads_.erase(pendingLoads_.begin());
+        BuildScene(load.name, load.mode, true);
+    }
 }
 
 // ---- components ----
@@ -216,45 +248,58 @@ void Engine::WakeOrDefer(Component* component) {
 
 void Engine::Wake(Component* component) {
     if (component->awoken_ || !component->alive() || !component->gameObject_->activeInHierarchy_) return;
+    ++waking_;
     component->awoken_ = true;
     component->Awake();
     RefreshEnabled(component);
+    EndWaking();
 }
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
+    ++waking_;
     auto batch = std::move(deferredWake_);
     deferredWake_.clear();
     std::stable_sort(batch.begin(), batch.end(), RunsBefore);
     for (Component* c : batch) Wake(c);
+    EndWaking();
 }
 
 void Engine::RefreshEnabled(Component* component) {
     bool want = component->awoken_ && component->alive() && component->isActiveAndEnabled();
     if (want == component->enableNotified_) return;
+    ++waking_;
     component->enableNotified_ = want;
     if (want)
         component->OnEnable();
     else
         component->OnDisable();
+    EndWaking();
 }
 
 void Engine::RefreshHierarchy(GameObject* object) {
-    Transform* parent = object->transform_->parent_;
-    bool active = object->activeSelf_ && (parent == nullptr || parent->gameObject_->activeInHierarchy_);
-    if (active != object->activeInHierarchy_) {
-        object->activeInHierarchy_ = active;
+    ++waking_;
+    // Depth first, without recursion: hierarchies may be very deep. A subtree whose root keeps its
+    // state keeps it throughout, so the walk stops there.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        Transform* parent = go->transform_->parent_;
+        bool active = go->activeSelf_ && (parent == nullptr || parent->gameObject_->activeInHierarchy_);
+        if (active == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = active;
         // Copy: a callback may add components.
         std::vector<Component*> components;
-        for (auto& c : object->components_) components.push_back(c.get());
+        for (auto& c : go->components_) components.push_back(c.get());
         for (Component* c : components) {
-            if (active)
-                WakeOrDefer(c);
+            if (active) WakeOrDefer(c);
             if (c->awoken_) RefreshEnabled(c);
         }
+        const auto& children = go->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject_);
     }
-    auto children = object->transform_->children_;
-    for (Transform* child : children) RefreshHierarchy(child->gameObject_);
+    EndWaking();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -285,7 +330,7 @@ void Engine::QueueDestroy(Component* component, bool withObject) {
     }
     component->destroyQueued_ = true;
     component->MarkDead();
-    routines_.StopAll(component);
+    routines_.EndWith(component);
     if (!withObject) componentDestroyQueue_.push_back(component);
 }
 
@@ -341,37 +386,55 @@ void Engine::NotifyDestroyed(Component* component) {
 }
 
 void Engine::DestroyTree(GameObject* object) {
-    // The parent's callbacks run first; a child it moves out in them survives.
-    std::vector<Component*> components;
-    for (auto& c : object->components_) components.push_back(c.get());
-    for (Component* c : components) {
-        if (c->enableNotified_ && !c->destroyNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
+    // Depth first, without recursion: hierarchies may be very deep. Each object's callbacks run before
+    // its children go; the children it still holds after them die at once, all together, so none of
+    // them hears anything more than its own OnDisable and OnDestroy (in which it may let go of its own
+    // children in turn).
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        std::vector<Component*> components;
+        for (auto& c : go->components_) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->enableNotified_ && !c->destroyNotified_) {
+                c->enableNotified_ = false;
+                c->OnDisable();
+            }
         }
-    }
-    for (Component* c : components) NotifyDestroyed(c);
-    auto children = object->transform_->children_;
-    for (Transform* child : children) {
-        if (child->parent_ != object->transform_) continue;
-        GameObject* go = child->gameObject_;
-        go->destroyQueued_ = true;
-        go->MarkDead();
-        for (auto& c : go->components_) QueueDestroy(c.get(), true);
-        DestroyTree(go);
+        for (Component* c : components) NotifyDestroyed(c);
+        const auto& children = go->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            GameObject* child = (*it)->gameObject_;
+            if (child->destroyQueued_) continue;  // destroyed on its own: its turn comes from the queue
+            child->destroyQueued_ = true;
+            child->MarkDead();
+            for (auto& c : child->components_) QueueDestroy(c.get(), true);
+            stack.push_back(child);
+        }
     }
 }
 
 void Engine::MoveToScene(GameObject* object, Scene* scene) {
     if (object->scene_ == scene) return;
-    auto& from = object->scene_->objects_;
-    auto it = std::find_if(from.begin(), from.end(), [object](const auto& o) { return o.get() == object; });
-    if (it != from.end()) {
-        scene->objects_.push_back(std::move(*it));
-        from.erase(it);
+    // The whole subtree, without recursion; each scene it leaves is searched once.
+    std::vector<Scene*> left;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->scene_ != scene) {
+            if (std::find(left.begin(), left.end(), go->scene_) == left.end()) left.push_back(go->scene_);
+            go->scene_ = scene;
+        }
+        for (Transform* child : go->transform_->children_) stack.push_back(child->gameObject_);
     }
-    object->scene_ = scene;
-    for (Transform* child : object->transform_->children_) MoveToScene(child->gameObject_, scene);
+    for (Scene* from : left) {
+        auto moving = std::stable_partition(from->objects_.begin(), from->objects_.end(),
+                                            [scene](const auto& o) { return o->scene_ != scene; });
+        for (auto it = moving; it != from->objects_.end(); ++it) scene->objects_.push_back(std::move(*it));
+        from->objects_.erase(moving, from->objects_.end());
+    }
 }
 
 // ---- scenes ----
@@ -381,7 +444,9 @@ void Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' is not registered");
         return;
     }
-    if (inFrame_)
+    // Inside a frame, or while objects wake up, the scenes in use must not be freed under the callers:
+    // the load waits for the end of the frame, or until the wake-up is over.
+    if (inFrame_ || buildDepth_ > 0 || waking_ > 0)
         pendingLoads_.push_back({name, mode});
     else
         BuildScene(name, mode, true);

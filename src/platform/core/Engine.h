@@ -3,6 +3,7 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/EngineConfig.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/TimeState.h"
 
@@ -18,6 +19,7 @@ namespace lodestar {
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 
 // Owns the scenes, the clock, the routines and the systems, and runs the frame. One engine is current
 // per process at a time (the newest alive); the static facades (Time, SceneManager, ...) reach it.
@@ -89,6 +91,12 @@ public:
 
     size_t componentCount() const { return behaviours_.size() + pendingBehaviours_.size(); }
 
+    // Puts into `moved` the transforms whose pose changed (moved, turned, scaled or re-parented) since
+    // the last call, each once; their children moved with them. Listed only once TrackMoves was called,
+    // so a system that follows moves (the physics world) pays for the moves, not for the world's size.
+    void TrackMoves() { tracksMoves_ = true; }
+    void TakeMovedTransforms(std::vector<Ref<Transform>>& moved);
+
 private:
     friend class Object;
     friend class Component;
@@ -125,6 +133,8 @@ private:
     void AdvanceClock();
     void AdvanceAsyncLoads();
     void EndOfFrame();
+    // Closes a stretch of wake-up callbacks; the outermost one outside a frame runs the waiting loads.
+    void EndWaking();
     void FreeDestroyed();
     void NotifyDestroyed(Component* component);
     void DestroyTree(GameObject* object);
@@ -141,6 +151,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     int buildDepth_ = 0;
+    int waking_ = 0;  // Awake, OnEnable or OnDisable calls under way
     uint64_t nextSequence_ = 1;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -161,6 +172,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::vector<PendingLoad> pendingLoads_;
+    bool tracksMoves_ = false;
+    std::vector<Ref<Transform>> movedTransforms_;
 
 };
 

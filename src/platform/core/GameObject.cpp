@@ -56,16 +56,16 @@ void GameObject::SendMessage(std::string_view message, std::optional<float> argu
 }
 
 void GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
-    VisitHierarchyFrom(includeInactive, visit);
-}
-
-bool GameObject::VisitHierarchyFrom(bool includeInactive,
-                                    const std::function<bool(const GameObject&)>& visit) const {
-    if (!alive() || (!includeInactive && !activeInHierarchy_)) return true;
-    if (!visit(*this)) return false;
-    for (Transform* child : transform_->children_)
-        if (!child->gameObject()->VisitHierarchyFrom(includeInactive, visit)) return false;
-    return true;
+    // Depth first, self first, without recursion: hierarchies may be very deep.
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->alive() || (!includeInactive && !go->activeInHierarchy_)) continue;
+        if (!visit(*go)) return;
+        const auto& children = go->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
 }
 
 }  // namespace lodestar

@@ -93,7 +93,6 @@ private:
     void Attach(std::unique_ptr<Component> component, int executionOrder);
     const GameObject* ParentObject() const;
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
-    bool VisitHierarchyFrom(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

@@ -57,12 +57,8 @@ void Object::VisitFindableComponents(const std::function<bool(Component*)>& visi
     auto visitScene = [&visit](Scene& scene) {
         if (!scene.isLoaded()) return true;
         for (const auto& object : scene.objects()) {
+            // Children of a destroyed object are found like their Refs read: alive until its OnDestroy.
             if (!object->alive() || !object->activeInHierarchy()) continue;
-            // Children of a destroyed object are freed with it at the end of the frame.
-            bool orphaned = false;
-            for (Transform* t = object->transform()->parent(); t != nullptr && !orphaned; t = t->parent())
-                orphaned = !t->alive();
-            if (orphaned) continue;
             for (const auto& c : object->components())
                 if (c->alive() && !visit(c.get())) return false;
         }

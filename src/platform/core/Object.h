@@ -27,8 +27,13 @@ public:
     bool alive() const { return life_->alive; }
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
-    // Marks the object dead now and frees it at the end of the frame (children too, unless moved out
-    // during its OnDestroy). With a delay, the same happens that many seconds of game time later.
+    // Marks the object dead now (its Refs read none, lookups skip it, it gets no callback but its
+    // OnDisable and OnDestroy) and frees it at the end of the frame, so code that destroys its own object
+    // may finish its callback. Its children stay alive until then, for Refs and lookups alike, so that
+    // its OnDestroy can move them out: a destroyed ladder, elevator car or platform lets go of the
+    // character, which survives. The children it still holds once its OnDestroy has run die at once,
+    // together, and hear nothing more but their own OnDisable and OnDestroy (where they may let go of
+    // theirs). With a delay, the same happens that many seconds of game time later.
     static void Destroy(GameObject* object);
     static void Destroy(GameObject* object, float seconds);
     static void Destroy(Component* component);

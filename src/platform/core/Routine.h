@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/core/Object.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace lodestar {
 
@@ -21,11 +24,20 @@ struct RoutineWait {
 
 // A resumable sequence owned by a component: write a member function returning Routine and start it with
 // Component::StartCoroutine. Keep lambdas that are routines capture-free: the lambda object dies first.
+// A routine that is a member of another engine object (the generator starting the serializer's load)
+// ends with that object too: it runs on its members.
 class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
         RoutineTask* task = nullptr;
+        std::shared_ptr<Lifetime> targetLife;  // the object whose member this is, if any
+
+        promise_type() = default;
+        // A member function's first argument is its object.
+        template <class Self, class... Args>
+            requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        explicit promise_type(Self& self, const Args&...) : targetLife(self.lifetime()) {}
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

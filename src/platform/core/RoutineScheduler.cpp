@@ -21,7 +21,10 @@ Coroutine RoutineScheduler::StartNested(RoutineTask* parent, Routine::Handle chi
         child.destroy();
         return {};
     }
-    return Launch(parent->owner, parent->ownerLife, child);
+    // Stopping the parent stops the child with it: it is part of the same sequence.
+    Coroutine nested = Launch(parent->owner, parent->ownerLife, child);
+    parent->awaited = nested.task_;
+    return nested;
 }
 
 Coroutine RoutineScheduler::Launch(Component* owner, std::shared_ptr<Lifetime> ownerLife, Routine::Handle handle) {
@@ -29,6 +32,7 @@ Coroutine RoutineScheduler::Launch(Component* owner, std::shared_ptr<Lifetime> o
     task->handle = handle;
     task->owner = owner;
     task->ownerLife = std::move(ownerLife);
+    task->targetLife = handle.promise().targetLife;
     handle.promise().task = task.get();
     tasks_.push_back(task);
     Coroutine result{std::weak_ptr<RoutineTask>(task)};
@@ -44,10 +48,15 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 }
 
 void RoutineScheduler::Finish(RoutineTask& task) {
-    task.finished = true;
-    if (!task.running && task.handle) {
-        task.handle.destroy();
-        task.handle = nullptr;
+    // Down the chain of awaited routines, each ending with the one that waits for it.
+    for (RoutineTask* t = &task; t != nullptr;) {
+        t->finished = true;
+        if (!t->running && t->handle) {
+            t->handle.destroy();
+            t->handle = nullptr;
+        }
+        std::shared_ptr<RoutineTask> inner = t->awaited.lock();
+        t = inner != nullptr && !inner->finished ? inner.get() : nullptr;
     }
 }
 
@@ -58,6 +67,12 @@ void RoutineScheduler::Stop(const Coroutine& routine) {
 void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& task : tasks_)
         if (task->owner == owner) Finish(*task);
+}
+
+void RoutineScheduler::EndWith(const Component* component) {
+    const Lifetime* life = component->lifetime().get();
+    for (auto& task : tasks_)
+        if (task->owner == component || task->targetLife.get() == life) Finish(*task);
 }
 
 bool RoutineScheduler::Ready(const RoutineTask& task) const {
@@ -78,7 +93,7 @@ void RoutineScheduler::ResumeReady() {
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineTask> task = tasks_[i];
         if (task->finished) continue;
-        if (!task->ownerLife->alive) {
+        if (!task->ownerLife->alive || (task->targetLife != nullptr && !task->targetLife->alive)) {
             Finish(*task);
             continue;
         }

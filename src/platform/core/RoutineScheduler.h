@@ -20,6 +20,8 @@ public:
     Coroutine StartNested(RoutineTask* parent, Routine::Handle child);
     void Stop(const Coroutine& routine);
     void StopAll(const Component* owner);
+    // Ends every routine that the component started or whose member it is: the component is going.
+    void EndWith(const Component* component);
     // Resumes every routine whose wait is over; routines of dead owners end.
     void ResumeReady();
     size_t count() const { return tasks_.size(); }

@@ -22,7 +22,7 @@ void Transform::SetPosition(const Vector3& world) {
 
 void Transform::SetLocalPosition(const Vector3& local) {
     localPosition_ = local;
-    ++s_changeCount;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -35,12 +35,12 @@ void Transform::SetRotation(const Quaternion& world) {
 
 void Transform::SetLocalRotation(const Quaternion& local) {
     localRotation_ = local.normalized();
-    ++s_changeCount;
+    Moved();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
-    ++s_changeCount;
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,6 +76,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Transform::SetParent: " + gameObject()->name + " cannot become a child of its own child");
         return;
     }
+    // A destroyed object is freed at the end of the frame; a child hung under it would keep a freed parent.
+    if (newParent != nullptr && !newParent->alive()) {
+        Log::Error("Transform::SetParent: " + gameObject()->name + " cannot become a child of the destroyed " +
+                   newParent->gameObject()->name);
+        return;
+    }
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
@@ -89,10 +95,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         SetPosition(worldPosition);
     }
-    ++s_changeCount;
+    Moved();
     Engine& engine = Engine::Current();
     if (parent_ != nullptr) engine.MoveToScene(gameObject(), parent_->gameObject()->scene());
     engine.RefreshHierarchy(gameObject());
+}
+
+void Transform::Moved() {
+    if (movedListed_) return;
+    Engine& engine = Engine::Current();
+    if (!engine.tracksMoves_) return;
+    movedListed_ = true;
+    engine.movedTransforms_.emplace_back(this);
 }
 
 Transform* Transform::root() const {

@@ -5,7 +5,6 @@
 #include "platform/core/Space.h"
 #include "platform/core/Vector3.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -62,20 +61,19 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-    // Rises on every change to any transform; lets caches notice moves cheaply.
-    static uint64_t changeCount() { return s_changeCount; }
-
 private:
     friend class GameObject;
     friend class Engine;
 
-    static inline uint64_t s_changeCount = 0;
+    // Lists this transform with the engine's moved transforms, once until they are taken.
+    void Moved();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool movedListed_ = false;
 };
 
 }  // namespace lodestar

@@ -64,14 +64,9 @@ bool PlaneDirection(const Vector3& direction, b2Vec2& out) {
     return true;
 }
 
-// An object that is destroyed, or under one that is, hears nothing more: it goes at the end of the frame
-// (a whole scene does when it unloads).
-bool Listening(const GameObject* go) {
-    if (go == nullptr || !go->activeInHierarchy()) return false;
-    for (const Transform* t = go->transform(); t != nullptr; t = t->parent())
-        if (!t->gameObject()->alive()) return false;
-    return true;
-}
+// A destroyed object hears nothing more. Its children do until its OnDestroy at the end of the frame,
+// which may let go of them (the character riding a destroyed platform lives on).
+bool Listening(const GameObject* go) { return go != nullptr && go->alive() && go->activeInHierarchy(); }
 
 bool FiniteOrigin(const Vector3& origin) { return std::isfinite(origin.x) && std::isfinite(origin.y); }
 
@@ -83,6 +78,8 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, -9.81f)) {
     world_.SetDestructionListener(this);
     b2BodyDef def;
     ground_ = world_.CreateBody(&def);
+    // Queries and steps bring up to date only what moved since the last one.
+    Engine::Current().TrackMoves();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -385,8 +382,11 @@ void PhysicsWorld::RemoveJoint(Joint* joint) {
 // ---- keeping bodies where their transforms are ----
 
 void PhysicsWorld::EnsureSynced() {
-    if (!syncDirty_ && syncedChangeCount_ == Transform::changeCount()) return;
-    SyncAll();
+    Engine::Current().TakeMovedTransforms(moved_);
+    if (syncDirty_)
+        SyncAll();
+    else if (!moved_.empty())
+        SyncMoved();
 }
 
 void PhysicsWorld::SyncAll() {
@@ -395,10 +395,53 @@ void PhysicsWorld::SyncAll() {
     for (Rigidbody* rb : rigidbodies_)
         if (rb->alive()) SyncRigidbody(rb);
     for (Collider* c : colliders_)
-        if (c->alive()) c->SyncShape(*this);
+        if (c->alive()) {
+            c->SyncShape(*this);
+            ++shapeSyncs_;
+        }
     for (Joint* j : joints_)
         if (j->alive()) SyncJoint(j);
-    syncedChangeCount_ = Transform::changeCount();
+}
+
+void PhysicsWorld::SyncMoved() {
+    // Everything under a moved transform moved with it. Joints keep their anchors: only a changed
+    // joint or body is rebuilt, and those mark the whole world.
+    std::vector<Rigidbody*>& bodies = movedBodies_;
+    std::vector<Collider*>& colliders = movedColliders_;
+    std::vector<const Transform*>& stack = walk_;
+    bodies.clear();
+    colliders.clear();
+    for (const Ref<Transform>& root : moved_) {
+        if (root) stack.push_back(root.get());
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            for (const auto& c : t->gameObject()->components()) {
+                // The transform itself is neither, and skipping it spares a failed cast per object.
+                if (c.get() == t || !c->alive()) continue;
+                if (auto* collider = dynamic_cast<Collider*>(c.get()); collider != nullptr && collider->world_ == this)
+                    colliders.push_back(collider);
+                else if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->world_ == this)
+                    bodies.push_back(rb);
+            }
+            for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        }
+    }
+    // A child listed on its own as well as under its parent is brought up to date once; in creation
+    // order, so fixtures are made in the same order on every run.
+    auto once = [](auto& list) {
+        std::sort(list.begin(), list.end(),
+                  [](const Component* a, const Component* b) { return a->creationSequence() < b->creationSequence(); });
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    };
+    once(bodies);
+    once(colliders);
+    // Bodies first: colliders are placed relative to them.
+    for (Rigidbody* rb : bodies) SyncRigidbody(rb);
+    for (Collider* c : colliders) {
+        c->SyncShape(*this);
+        ++shapeSyncs_;
+    }
 }
 
 void PhysicsWorld::SyncRigidbody(Rigidbody* rb) {

@@ -23,6 +23,7 @@ class Collider;
 class GameObject;
 class Joint;
 class Rigidbody;
+class Transform;
 
 // The engine's physics: one Box2D world in the x-y plane. It installs itself into the current engine the
 // first time anything needs it. Each fixed step it brings bodies up to date with moved transforms, steps
@@ -76,6 +77,9 @@ public:
     void AddJoint(Joint* joint);
     void RemoveJoint(Joint* joint);
     void JointChanged() { syncDirty_ = true; }
+    // How many times a query or step brought a collider up to date with its transform; what a move
+    // costs the next query, for tests and benchmarks.
+    uint64_t shapeSyncs() const { return shapeSyncs_; }
     // Rises whenever a Rigidbody comes or goes, so colliders look their body up again.
     uint64_t attachEpoch() const { return attachEpoch_; }
     b2Body* CreateStaticBody(const Vector2& position, float angle);
@@ -136,6 +140,7 @@ private:
 
     void EnsureSynced();
     void SyncAll();
+    void SyncMoved();
     void SyncRigidbody(Rigidbody* body);
     void SyncJoint(Joint* joint);
     void RemoveDead();
@@ -163,7 +168,12 @@ private:
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Joint*> joints_;
     uint64_t attachEpoch_ = 1;
-    uint64_t syncedChangeCount_ = 0;
+    uint64_t shapeSyncs_ = 0;
+    // Kept between queries for their room: what moved, and what that brought along.
+    std::vector<Ref<Transform>> moved_;
+    std::vector<Rigidbody*> movedBodies_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<const Transform*> walk_;
     int bufferedProxies_ = 0;  // fixtures made or moved since Box2D last paired them
     bool syncDirty_ = true;
 

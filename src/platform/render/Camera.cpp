@@ -54,6 +54,16 @@ float Camera::ViewHeightAt(float distance) const {
     return 2.0f * distance * Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
 }
 
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic) return Matrix4x4::Orthographic(orthographicSize, aspect(), nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    Pose p = pose(true);
+    return Matrix4x4::TRS(p.position, p.rotation, Vector3::one()).inverse();
+}
+
 Vector3 Camera::ProjectFrom(const Pose& p, const Vector3& world) const {
     Vector3 local = Quaternion::Inverse(p.rotation) * (world - p.position);
     float halfH = ViewHeightAt(local.z) * 0.5f;

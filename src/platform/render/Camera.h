@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
@@ -64,6 +65,10 @@ public:
     Vector3 ProjectFrom(const Pose& pose, const Vector3& world) const;
     // World units per viewport height at a distance (the whole height for orthographic cameras).
     float ViewHeightAt(float distance) const;
+    // Camera space (x right, y up, z forward) to clip space, matching ProjectFrom.
+    Matrix4x4 projectionMatrix() const;
+    // World to camera space as the picture is taken (with the shake).
+    Matrix4x4 worldToCameraMatrix() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,23 @@ namespace {
 
 std::string Reason(const std::filesystem::path& path) {
     return fmt::format("{}: {}", path.string(), std::strerror(errno));
+}
+
+std::string NotRegular(const std::filesystem::path& path) {
+    return fmt::format("{}: not a regular file", path.string());
+}
+
+// A new, empty file beside `path` with a name nobody else uses: created exclusively, never through a
+// link. Returns its descriptor, or -1 with errno set.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temp) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = path;
+        temp += fmt::format(".{:08x}{:08x}.tmp", random(), random());
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Makes a rename inside `dir` durable; a failure here leaves the new file in place, so it is not reported.
@@ -32,7 +50,8 @@ void SyncFolder(const std::filesystem::path& dir) {
 std::optional<std::vector<uint8_t>> SaveDisk::Read(const std::filesystem::path& path, std::string& error,
                                                    bool& missing) {
     missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO opens at once and is refused below; a regular file reads as usual.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         missing = errno == ENOENT;
         error = missing ? fmt::format("{}: no such file", path.string()) : Reason(path);
@@ -40,7 +59,7 @@ std::optional<std::vector<uint8_t>> SaveDisk::Read(const std::filesystem::path& 
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = fmt::format("{}: not a regular file", path.string());
+        error = NotRegular(path);
         ::close(fd);
         return std::nullopt;
     }
@@ -77,9 +96,8 @@ std::optional<std::vector<uint8_t>> SaveDisk::Read(const std::filesystem::path& 
 }
 
 bool SaveDisk::Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temp;
+    int fd = CreateTemporary(path, temp);
     if (fd < 0) {
         error = Reason(temp);
         return false;
@@ -110,6 +128,16 @@ bool SaveDisk::Write(const std::filesystem::path& path, const std::vector<uint8_
 }
 
 bool SaveDisk::Move(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    // A special file (or a link to one) must not become a save file.
+    struct stat info {};
+    if (::lstat(from.c_str(), &info) != 0) {
+        error = errno == ENOENT ? fmt::format("{}: no such file", from.string()) : Reason(from);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotRegular(from);
+        return false;
+    }
     if (::rename(from.c_str(), to.c_str()) == 0) {
         SyncFolder(to.parent_path());
         if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());

@@ -9,8 +9,10 @@
 namespace lodestar {
 
 // File access for the store. Writes never touch the target until the new bytes are safely on disk:
-// they go to "<file>.tmp" in the same folder, are fsync'ed and renamed over it, so a failed write
-// leaves the old file as it was.
+// they go to a temporary file of a fresh name in the same folder (created exclusively, never through
+// a link), are fsync'ed and renamed over it, so a failed write leaves the old file as it was and two
+// writers never share a temporary file. Only regular files are read or moved: a FIFO or device there
+// is refused at once instead of blocking.
 class SaveDisk {
 public:
     // Far above any file the game writes; guards a read against a huge stray file.

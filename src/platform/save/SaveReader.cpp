@@ -9,6 +9,10 @@ void SaveReader::Overrun(size_t count) {
     if (Ok()) Fail(fmt::format("{} bytes needed at offset {}, {} left", count, pos_, Remaining()));
 }
 
+void SaveReader::NotABool(uint8_t byte) {
+    Fail(fmt::format("bool byte 0x{:02X} at offset {} is neither 0 nor 1", byte, pos_ - 1));
+}
+
 void SaveReader::Fail(std::string reason) {
     if (Ok()) error_ = reason.empty() ? "damaged" : std::move(reason);
     size_ = pos_;

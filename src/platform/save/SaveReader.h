@@ -18,9 +18,11 @@ class SaveReader {
 public:
     SaveReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
+    // 0 or 1; any other byte is damage, not true.
     bool ReadBool() {
         const uint8_t* p = Take(1);
-        bool value = p != nullptr && *p != 0;
+        if (p != nullptr && *p > 1) NotABool(*p);
+        bool value = p != nullptr && *p == 1;
         if (trace_ != nullptr) TraceBool(value);
         return value;
     }
@@ -78,6 +80,7 @@ private:
         return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     }
     void Overrun(size_t count);
+    void NotABool(uint8_t byte);
     void Trace(std::string text);
     // Kept out of line so the reads stay small enough to inline.
     void TraceBool(bool value);

@@ -5,6 +5,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/save/SaveDisk.h"
 #include "platform/save/SaveIdentifier.h"
+#include "platform/save/SaveLock.h"
 #include "platform/save/SaveTypeHash.h"
 
 #include <fmt/format.h>
@@ -34,6 +35,13 @@ std::optional<SaveFile> ReadExisting(const std::filesystem::path& path, std::str
     return std::nullopt;
 }
 
+// The data folder may not exist yet before the first save.
+void MakeFolder(const SaveIdentifier& target) {
+    if (!target.inDataFolder) return;
+    std::error_code ec;
+    std::filesystem::create_directories(target.path.parent_path(), ec);
+}
+
 // Writes the new contents of a file. Records behind damage in the old file could not be kept; that
 // is worth one error, since the damage may hide values the player had.
 bool Replace(const std::string& id, const SaveIdentifier& target, const SaveFile& old,
@@ -42,10 +50,6 @@ bool Replace(const std::string& id, const SaveIdentifier& target, const SaveFile
     if (bytes.size() > SaveDisk::kMaxFileSize) {
         LogError(action, id, fmt::format("the file would grow beyond {} bytes", SaveDisk::kMaxFileSize));
         return false;
-    }
-    if (target.inDataFolder) {
-        std::error_code ec;
-        std::filesystem::create_directories(target.path.parent_path(), ec);
     }
     if (!SaveDisk::Write(target.path, bytes, error)) {
         LogError(action, id, error);
@@ -69,6 +73,13 @@ bool SaveStore::WriteRecord(const std::string& id, uint8_t kind, int32_t hash, s
     if (target && !target->tag) error = "no tag given";
     if (!target || !target->tag) {
         LogSaveError(id, error);
+        return false;
+    }
+    // From the read to the rename, so a save running at the same time elsewhere keeps its record too.
+    MakeFolder(*target);
+    SaveLock lock(target->path);
+    if (!lock.held()) {
+        LogSaveError(id, lock.error());
         return false;
     }
     std::optional<SaveFile> old = ReadExisting(target->path, error);
@@ -132,7 +143,13 @@ bool SaveStore::Exists(const std::string& id) {
         return false;
     }
     SaveFile file(std::move(*bytes));
-    if (file.Find(*source->tag) != nullptr) return true;
+    const SaveEntry* record = file.Find(*source->tag);
+    // A record whose value header cannot be read holds no value to load: the default applies.
+    if (record != nullptr && !record->headerError.empty()) {
+        LogError("test", id, record->headerError);
+        return false;
+    }
+    if (record != nullptr) return true;
     if (!file.Damage().empty()) LogError("test", id, "damaged file: " + file.Damage());
     return false;
 }
@@ -142,6 +159,14 @@ bool SaveStore::Delete(const std::string& id) {
     std::optional<SaveIdentifier> target = SaveIdentifier::Parse(id, error);
     if (!target) {
         LogError("delete", id, error);
+        return false;
+    }
+    // Nothing to delete is no error (and leaves no lock file behind).
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(target->path, ec))) return true;
+    SaveLock lock(target->path);
+    if (!lock.held()) {
+        LogError("delete", id, lock.error());
         return false;
     }
     if (!target->tag) {
@@ -172,11 +197,11 @@ bool SaveStore::Rename(const std::string& from, const std::string& to) {
         Log::Error(fmt::format("SaveStore: cannot rename \"{}\" to \"{}\": {}", from, to, error));
         return false;
     }
-    if (target->inDataFolder) {
-        std::error_code ec;
-        std::filesystem::create_directories(target->path.parent_path(), ec);
-    }
-    if (SaveDisk::Move(source->path, target->path, error)) return true;
+    MakeFolder(*target);
+    // The move replaces the target, so it waits for a save of the target that is under way.
+    SaveLock lock(target->path);
+    if (lock.held() && SaveDisk::Move(source->path, target->path, error)) return true;
+    if (!lock.held()) error = lock.error();
     Log::Error(fmt::format("SaveStore: cannot rename \"{}\" to \"{}\": {}", from, to, error));
     return false;
 }

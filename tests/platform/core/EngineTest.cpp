@@ -1,6 +1,8 @@
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 
@@ -34,11 +36,16 @@ struct Early : Recorder {
 struct SelfDestroyer : Component {
     int updates = 0;
     bool afterDestroyRan = false;
+    // Written at the end of each Update, since the component itself is freed at the end of the frame.
+    int* updatesSeen = nullptr;
+    bool* ranAfterDestroy = nullptr;
     void Update() override {
         ++updates;
         Destroy(gameObject());
-        // Still safe to touch our own members after the call.
+        // Still safe to touch our own members after the call, and the object already reads as dead.
         afterDestroyRan = !gameObject()->alive();
+        *updatesSeen = updates;
+        *ranAfterDestroy = afterDestroyRan;
     }
 };
 
@@ -81,6 +88,10 @@ TEST_F(CoreEngine, BuildScopeDefersAwakeUntilTheTreeIsWhole) {
 TEST_F(CoreEngine, DestroyingOwnObjectInsideUpdate) {
     GameObject* go = GameObject::Create("self");
     auto* s = go->AddComponent<SelfDestroyer>();
+    int updates = 0;
+    bool afterDestroyRan = false;
+    s->updatesSeen = &updates;
+    s->ranAfterDestroy = &afterDestroyRan;
     Ref<SelfDestroyer> ref(s);
     Ref<GameObject> objectRef(go);
     auto* rec = go->AddComponent<Recorder>("rec");
@@ -91,6 +102,8 @@ TEST_F(CoreEngine, DestroyingOwnObjectInsideUpdate) {
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.Update"), 0);
     EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "rec.OnDestroy"), 1);
     (void)rec;
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(afterDestroyRan);
     EXPECT_EQ(Object::FindObjectOfType<SelfDestroyer>(), nullptr);
     engine.Step();
     EXPECT_EQ(engine.componentCount(), 0u);
@@ -107,31 +120,149 @@ TEST_F(CoreEngine, RefReadsNoneFromTheMomentOfDestroy) {
 }
 
 TEST_F(CoreEngine, DelayedDestroyUsesGameTime) {
+    // At half speed, 0.5 s of game time takes a whole second: 60 frames.
+    Time::SetTimeScale(0.5f);
     GameObject* go = GameObject::Create("o");
     Ref<GameObject> ref(go);
     Object::Destroy(go, 0.5f);
-    engine.RunFrames(29);
+    engine.RunFrames(59);
     EXPECT_TRUE(ref);
     engine.RunFrames(2);
     EXPECT_FALSE(ref);
 }
 
-TEST_F(CoreEngine, ChildMovedOutInParentOnDestroySurvives) {
-    struct Rescuer : Component {
-        Transform* child = nullptr;
-        void OnDestroy() override { child->SetParent(nullptr); }
+// A character riding a platform that is destroyed: the platform lets go of it in its OnDestroy. Until
+// then, the children are alive for everyone (Refs and lookups agree); those not let go die with the
+// platform's OnDestroy and hear nothing after it but their own teardown.
+TEST_F(CoreEngine, CharacterOnADestroyedPlatformIsLetGoAndSurvives) {
+    struct Character : Recorder {
+        using Recorder::Recorder;
     };
-    GameObject* parent = GameObject::Create("parent");
-    GameObject* rescued = GameObject::Create("rescued");
-    GameObject* doomed = GameObject::Create("doomed");
-    rescued->transform()->SetParent(parent->transform());
-    doomed->transform()->SetParent(parent->transform());
-    parent->AddComponent<Rescuer>()->child = rescued->transform();
-    Ref<GameObject> rescuedRef(rescued), doomedRef(doomed);
-    Object::Destroy(parent);
+    struct Crate : Recorder {
+        using Recorder::Recorder;
+    };
+    struct FallingPlatform : Component {
+        Ref<Transform> rider;
+        void OnDestroy() override {
+            gCalls.push_back("platform.OnDestroy");
+            if (rider) rider->SetParent(nullptr);
+        }
+    };
+    // Another piece of the platform that looks around as it goes.
+    struct Lamp : Component {
+        Ref<Crate> crate;
+        bool* sawCrate = nullptr;  // outside: the lamp is freed with the platform
+        void OnDestroy() override { *sawCrate = crate || FindObjectOfType<Crate>() != nullptr; }
+    };
+    struct Crusher : Component {
+        Ref<GameObject> platform;
+        Character* foundAfterDestroy = nullptr;
+        bool riderRefAlive = false;
+        Ref<Character> rider;
+        void Update() override {
+            if (!platform) return;
+            Destroy(platform.get());
+            foundAfterDestroy = FindObjectOfType<Character>();
+            riderRefAlive = static_cast<bool>(rider);
+        }
+    };
+    GameObject* platform = GameObject::Create("platform");
+    GameObject* miner = GameObject::Create("miner");
+    GameObject* lampObject = GameObject::Create("lamp");
+    GameObject* crate = GameObject::Create("crate");
+    for (GameObject* child : {miner, lampObject, crate}) child->transform()->SetParent(platform->transform());
+    auto* character = miner->AddComponent<Character>("miner");
+    auto* lamp = lampObject->AddComponent<Lamp>();
+    lamp->crate = crate->AddComponent<Crate>("crate");
+    bool lampSawCrate = true;
+    lamp->sawCrate = &lampSawCrate;
+    platform->AddComponent<FallingPlatform>()->rider = miner->transform();
+    auto* crusher = GameObject::Create("crusher")->AddComponent<Crusher>();
+    crusher->platform = platform;
+    crusher->rider = character;
+    Ref<GameObject> minerRef(miner), crateRef(crate);
     engine.Step();
-    EXPECT_TRUE(rescuedRef);
-    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(crusher->foundAfterDestroy, character);
+    EXPECT_TRUE(crusher->riderRefAlive);
+    EXPECT_FALSE(lampSawCrate);
+    EXPECT_TRUE(minerRef);
+    EXPECT_FALSE(crateRef);
+    EXPECT_EQ(miner->transform()->parent(), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<Character>(), character);
+    auto after = std::find(gCalls.begin(), gCalls.end(), "platform.OnDestroy");
+    ASSERT_NE(after, gCalls.end());
+    EXPECT_EQ(std::vector<std::string>(after + 1, gCalls.end()),
+              (std::vector<std::string>{"crate.OnDisable", "crate.OnDestroy"}));
+    gCalls.clear();
+    engine.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"miner.Update", "miner.LateUpdate"}));
+}
+
+// Nothing may hang a live object under a dead one, an OnDestroy included: it would keep a freed parent.
+TEST_F(CoreEngine, SetParentRefusesADeadParent) {
+    struct Adopter : Component {
+        Ref<Transform> orphan;
+        Transform* into = nullptr;
+        void OnDestroy() override { orphan->SetParent(into); }
+    };
+    GameObject* doomed = GameObject::Create("doomed");
+    GameObject* orphan = GameObject::Create("orphan");
+    auto* adopter = GameObject::Create("adopter")->AddComponent<Adopter>();
+    adopter->orphan = orphan->transform();
+    adopter->into = doomed->transform();
+    Ref<GameObject> orphanRef(orphan);
+    LogCapture log;
+    Object::Destroy(doomed);
+    orphan->transform()->SetParent(doomed->transform());
+    EXPECT_EQ(orphan->transform()->parent(), nullptr);
+    Object::Destroy(adopter->gameObject());
+    engine.Step();
+    EXPECT_TRUE(orphanRef);
+    EXPECT_EQ(orphan->transform()->parent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+// Objects that OnDestroy makes while the engine goes down are freed too, and marked dead first.
+TEST(CoreEngineTeardown, ObjectsMadeInOnDestroyAreMarkedDead) {
+    static Ref<GameObject> made;
+    struct Spawner : Component {
+        void OnDestroy() override { made = GameObject::Create("made in OnDestroy"); }
+    };
+    {
+        Engine engine;
+        GameObject::Create("spawner")->AddComponent<Spawner>();
+    }
+    EXPECT_FALSE(made);
+}
+
+// A hundred thousand levels deep: activation, lookups, the move to the persistent scene and the
+// destroy walk the tree without recursion.
+TEST_F(CoreEngine, AVeryDeepHierarchyIsWalkedWithoutOverflow) {
+    constexpr int kDepth = 100000;
+    GameObject* leafObject = GameObject::Create("leaf");
+    auto* leaf = leafObject->AddComponent<Recorder>("leaf");
+    GameObject* root = leafObject;
+    for (int i = 1; i < kDepth; ++i) {
+        GameObject* parent = GameObject::Create("level");
+        root->transform()->SetParent(parent->transform(), false);
+        root = parent;
+    }
+    engine.Step();
+    gCalls.clear();
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->isActiveAndEnabled());
+    root->SetActive(true);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), leaf);
+    Object::DontDestroyOnLoad(root);
+    EXPECT_EQ(leafObject->scene(), engine.persistentScene());
+    Ref<Recorder> leafRef(leaf);
+    Object::Destroy(root);
+    engine.Step();
+    EXPECT_FALSE(leafRef);
+    // Destroyed at the root, the leaf lives out the frame.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"leaf.OnDisable", "leaf.OnEnable", "leaf.Update", "leaf.LateUpdate",
+                                                "leaf.OnDisable", "leaf.OnDestroy"}));
+    EXPECT_TRUE(engine.persistentScene()->objects().empty());
 }
 
 TEST_F(CoreEngine, ComponentAndItsObjectDestroyedInOneFrameEndOnce) {

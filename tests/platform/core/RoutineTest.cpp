@@ -98,6 +98,66 @@ TEST_F(CoreRoutine, RoutineEndsWithItsObjectAndOnStop) {
     EXPECT_EQ(engine.routines().count(), 0u);
 }
 
+// The generator runs the serializer's load as its own routine: the routine lives on the serializer's
+// members, so it ends when either of the two goes.
+TEST_F(CoreRoutine, ARoutineOnAnotherComponentsMemberEndsWithEitherObject) {
+    struct Loader : Component {
+        int* steps = nullptr;
+        Routine Load() {
+            for (;;) {
+                ++*steps;
+                co_await NextFrame();
+            }
+        }
+    };
+    for (bool destroyLoader : {true, false}) {
+        SCOPED_TRACE(destroyLoader ? "the object whose member runs goes" : "the owner goes");
+        int steps = 0;
+        auto* loader = GameObject::Create("serializer")->AddComponent<Loader>();
+        loader->steps = &steps;
+        auto* owner = GameObject::Create("generator")->AddComponent<Sequencer>();
+        Coroutine c = owner->StartCoroutine(loader->Load());
+        engine.RunFrames(2);
+        EXPECT_EQ(steps, 3);
+        Object::Destroy(destroyLoader ? loader->gameObject() : owner->gameObject());
+        EXPECT_FALSE(c.isRunning());
+        engine.RunFrames(3);
+        EXPECT_EQ(steps, 3);
+        EXPECT_EQ(engine.routines().count(), 0u);
+        Object::Destroy(destroyLoader ? owner->gameObject() : loader->gameObject());
+        engine.Step();
+    }
+}
+
+// Stopping a routine stops what it awaits, all the way down the chain.
+TEST_F(CoreRoutine, StoppingARoutineStopsTheRoutinesItAwaits) {
+    struct Chain : Component {
+        std::vector<int> marks;
+        Routine Inner() {
+            for (;;) {
+                marks.push_back(2);
+                co_await NextFrame();
+            }
+        }
+        Routine Middle() {
+            marks.push_back(1);
+            co_await Inner();
+        }
+        Routine Outer() {
+            marks.push_back(0);
+            co_await Middle();
+        }
+    };
+    auto* chain = GameObject::Create("chain")->AddComponent<Chain>();
+    Coroutine outer = chain->StartCoroutine(chain->Outer());
+    engine.RunFrames(2);
+    EXPECT_EQ(chain->marks, (std::vector<int>{0, 1, 2, 2, 2}));
+    chain->StopCoroutine(outer);
+    engine.RunFrames(3);
+    EXPECT_EQ(chain->marks.size(), 5u);
+    EXPECT_EQ(engine.routines().count(), 0u);
+}
+
 TEST_F(CoreRoutine, DisablingTheComponentKeepsItsRoutines) {
     seq->StartCoroutine(seq->EveryFrame());
     seq->SetEnabled(false);

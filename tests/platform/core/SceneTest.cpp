@@ -21,11 +21,39 @@ void BuildB(Scene&) {
     m->value = 2;
 }
 
+std::vector<std::string> gSeen;
+
+// Loads "TestSceneB" from its Awake or OnEnable, as a first scene that moves on at once would.
+struct Leaver : Component {
+    bool onEnable = false;
+    void Awake() override {
+        gSeen.push_back("leaver.Awake");
+        if (!onEnable) SceneManager::LoadScene("TestSceneB");
+    }
+    void OnEnable() override {
+        gSeen.push_back("leaver.OnEnable");
+        if (onEnable) SceneManager::LoadScene("TestSceneB");
+    }
+    void OnDestroy() override { gSeen.push_back("leaver.OnDestroy"); }
+};
+struct Neighbour : Component {
+    void Awake() override { gSeen.push_back("neighbour.Awake"); }
+    void OnDestroy() override { gSeen.push_back("neighbour.OnDestroy"); }
+};
+
+void BuildLeaving(Scene&) {
+    GameObject* go = GameObject::Create("leaving");
+    go->AddComponent<Leaver>();
+    go->AddComponent<Neighbour>();
+}
+
 class CoreScene : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneManager::RegisterScene("TestSceneA", BuildA);
         SceneManager::RegisterScene("TestSceneB", BuildB);
+        SceneManager::RegisterScene("TestSceneLeaving", BuildLeaving);
+        gSeen.clear();
     }
     Engine engine;
 };
@@ -90,6 +118,30 @@ TEST_F(CoreScene, LoadInsideAFrameHappensAtItsEnd) {
     engine.Step();
     EXPECT_TRUE(loader->sawOld);
     EXPECT_EQ(Object::FindObjectOfType<Marker>()->value, 2);
+}
+
+// Outside a frame, a load asked for while objects are waking up waits until they all have: the scene
+// being woken is not freed under its own Awake or OnEnable.
+TEST_F(CoreScene, LoadFromAwakeOrOnEnableOutsideAFrameWaitsForTheWakeUp) {
+    const std::vector<std::string> woken = {"leaver.Awake", "leaver.OnEnable", "neighbour.Awake",
+                                            "leaver.OnDestroy", "neighbour.OnDestroy"};
+    SceneManager::LoadScene("TestSceneLeaving");
+    EXPECT_EQ(gSeen, woken);
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TestSceneB");
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(Object::FindObjectOfType<Marker>()->value, 2);
+
+    // An object switched on outside any build wakes with all its components before the load.
+    gSeen.clear();
+    GameObject* go = GameObject::Create("sleeper");
+    go->SetActive(false);
+    go->AddComponent<Leaver>()->onEnable = true;
+    go->AddComponent<Neighbour>();
+    go->SetActive(true);
+    EXPECT_EQ(gSeen, woken);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(Object::FindObjectOfType<Leaver>(), nullptr);
 }
 
 TEST_F(CoreScene, UnknownSceneIsALoggedErrorNotACrash) {

@@ -4,6 +4,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,41 @@ TEST_F(PhysicsRaycast, SeesChangesMadeEarlierInTheSameFrame) {
 
     Object::Destroy(child);
     EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, 3.0f));
+}
+
+// A query after a move brings up to date what moved (the transform, its children, their colliders and
+// bodies), not every collider in the world.
+TEST_F(PhysicsScene, AQueryAfterAMoveSyncsOnlyWhatMoved) {
+    for (int i = 0; i < 300; ++i) Box("Thing", {i * 2.0f, 20.0f, 0.0f})->GetComponent<BoxCollider>();
+    GameObject* character = Box("Character", {0, 0, 0}, {0.5f, 0.8f, 1.0f});
+    GameObject* hand = Box("Hand", {0, 0, 0}, {0.2f, 0.2f, 1.0f});
+    hand->transform()->SetParent(character->transform());
+    hand->transform()->SetLocalPosition({1, 0, 0});
+    GameObject* car = Box("Car", {0, -10, 0});
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Steps(1);
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    RaycastHit hit;
+
+    const uint64_t before = world.shapeSyncs();
+    character->transform()->SetPosition({50, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({51, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), hand);
+    EXPECT_EQ(world.shapeSyncs() - before, 2u);
+
+    // Nothing moved: nothing to do.
+    ASSERT_TRUE(Physics::Raycast({50, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), character);
+    EXPECT_EQ(world.shapeSyncs() - before, 2u);
+
+    // A body follows its moved transform; a collider moved under another parent goes with it.
+    car->transform()->SetPosition({30, -10, 0});
+    hand->transform()->SetParent(car->transform(), false);
+    ASSERT_TRUE(Physics::Raycast({30, -5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), car);
+    ASSERT_TRUE(Physics::Raycast({31, -5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), hand);
+    EXPECT_LE(world.shapeSyncs() - before, 6u);
 }
 
 TEST_F(PhysicsScene, RaycastAllReturnsEveryHitNearestFirst) {

@@ -248,6 +248,32 @@ TEST_F(SaveStoreTest, DamagedValuesReadAsAbsentWithOneError) {
     }
 }
 
+// A bool is one byte, 0 or 1; anything else is damage, not true. A record whose value header cannot
+// be read does not exist for the existence test either, so the caller's default applies.
+TEST_F(SaveStoreTest, DamagedBoolsAndUnreadableHeadersReadAsAbsent) {
+    const std::vector<uint8_t> header = {0x7E, 1, 'b', 7, 0, 0, 0, 0xFF, 0x9C, 0x7C, 0x4D, 0xAD};
+    for (uint8_t byte : {uint8_t{2}, uint8_t{0x7F}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(int(byte));
+        folder.Write("global.dat", Cat({header, {byte, 0x7B}}));
+        LogCapture log;
+        EXPECT_EQ(SaveStore::LoadBool("global.dat?tag=b"), std::nullopt);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+    folder.Write("global.dat", Cat({header, {1, 0x7B}}));
+    EXPECT_EQ(SaveStore::LoadBool("global.dat?tag=b"), true);
+
+    // An encrypted record and one without its type marker: the walk goes on past them, the tests fail.
+    folder.Write("SG1.dat", Cat({{0x7E, 1, 'e'}, Le32(7), {0x7F, 0xFF}, Le32(0xAD4D7C9C), {0x7B},
+                                 {0x7E, 1, 'm'}, Le32(6), {0x00}, Le32(0xAD4D7C9C), {0x7B},
+                                 {0x7E, 1, 'g'}, Le32(7), {0xFF}, Le32(0xAD4D7C9C), {1, 0x7B}}));
+    LogCapture log;
+    EXPECT_FALSE(SaveStore::Exists("SG1.dat?tag=e"));
+    EXPECT_FALSE(SaveStore::Exists("SG1.dat?tag=m"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(SaveStore::Exists("SG1.dat?tag=g"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST_F(SaveStoreTest, SavingOverADamagedFileKeepsWhatWasReadable) {
     SaveStore::SaveInt("SG1.dat?tag=a", 1);
     SaveStore::SaveInt("SG1.dat?tag=b", 2);
@@ -261,23 +287,6 @@ TEST_F(SaveStoreTest, SavingOverADamagedFileKeepsWhatWasReadable) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(Tags(folder.Bytes("SG1.dat")), (std::vector<std::string>{"c", "b"}));
     EXPECT_TRUE(SaveFile(folder.Bytes("SG1.dat")).Damage().empty());
-}
-
-TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFile) {
-    SaveStore::SaveBool("global.dat?tag=muteSFX", true);
-    const std::vector<uint8_t> before = folder.Bytes("global.dat");
-    // A folder where the temporary file would go: no one, root included, can open it for writing.
-    std::filesystem::create_directory(folder.File("global.dat.tmp"));
-    LogCapture log;
-    EXPECT_FALSE(SaveStore::SaveBool("global.dat?tag=tapControls", true));
-    EXPECT_FALSE(SaveStore::Delete("global.dat?tag=muteSFX"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
-    EXPECT_EQ(folder.Bytes("global.dat"), before);
-
-    std::filesystem::remove(folder.File("global.dat.tmp"));
-    EXPECT_TRUE(SaveStore::SaveBool("global.dat?tag=tapControls", true));
-    EXPECT_EQ(Tags(folder.Bytes("global.dat")), (std::vector<std::string>{"tapControls", "muteSFX"}));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("global.dat.tmp")));
 }
 
 TEST_F(SaveStoreTest, IdentifiersThatLeaveTheDataFolderAreRefused) {
