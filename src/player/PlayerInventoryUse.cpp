@@ -29,7 +29,7 @@ void RefreshBar() {
     if (UIManager_Inventory* bar = Singleton<UIManager_Inventory>::Instance()) bar->UpdateUI();
 }
 
-void FloatingText(const std::string& text) {
+void Say(const std::string& text) {
     if (PlayerManager* player = Player()) player->PlayerFloatingText(text);
 }
 
@@ -80,7 +80,7 @@ bool PlayerInventory::Use(InventoryItem_Enum item, TileIndex index) {
             return false;
         case E::ExplosiveTip:
             if (ExplosiveTipArmed) return false;
-            FloatingText(Localization::Get("Game/EXPLOSIVE TIP ARMED"));
+            Say(Localization::Get("Game/EXPLOSIVE TIP ARMED"));
             ExplosiveTipArmed = true;
             if (player != nullptr) player->SetExplosiveTipActive(true);
             break;
@@ -100,12 +100,12 @@ bool PlayerInventory::Use(InventoryItem_Enum item, TileIndex index) {
             if (!placed(&MineManager::UseHelmetSpikeAtIndex)) return false;
             break;
         case E::O2Refill:
-            FloatingText(Localization::Get("Game/O2 REFILLED"));
+            Say(Localization::Get("Game/O2 REFILLED"));
             PlaySfx("O2Refill");
             if (player != nullptr && player->o2Tank) player->o2Tank->RefillO2Tank();
             break;
         case E::FuelRefill:
-            FloatingText(Localization::Get("Game/FUEL REFILLED"));
+            Say(Localization::Get("Game/FUEL REFILLED"));
             PlaySfx("FuelRefill");
             if (player != nullptr && player->fuelTank) player->fuelTank->RefillFuelTank();
             break;
@@ -135,7 +135,7 @@ bool PlayerInventory::Use(InventoryItem_Enum item, TileIndex index) {
             // A save that cannot happen is no use of the disk (the bar answers "Negative").
             if (mine == nullptr || !mine->savingEnabled) return false;
             mine->SaveGame();
-            FloatingText(Localization::Get("Game/GAME SAVED"));
+            Say(Localization::Get("Game/GAME SAVED"));
             if (player != nullptr) player->SubmitGameCenterUpdatesForMining();
             break;
         case E::GodMode:
@@ -155,7 +155,7 @@ bool PlayerInventory::Use(InventoryItem_Enum item, TileIndex index) {
     if (player != nullptr) player->playerStats.IncrementItem(item);
     RefreshBar();
     if (item == E::HelmetSpike) {
-        FloatingText("-1 " + Localization::Get("Store/HELMET SPIKE"));
+        Say("-1 " + Localization::Get("Store/HELMET SPIKE"));
         if (row.num < 1 && player != nullptr) player->DisableHelmetSpike();
     }
     return true;
@@ -196,7 +196,7 @@ void PlayerInventory::UseSawAt(TileIndex index) {
     if (mine != nullptr && mine->UseSawAtIndex(index)) {
         saw.num -= 1;
         if (saw.num % MAX_SAW_USE == 0) {
-            FloatingText("-1 " + Localization::Get("Store/SAW"));
+            Say("-1 " + Localization::Get("Store/SAW"));
             PlaySfx("ItemBreak");
         }
     }

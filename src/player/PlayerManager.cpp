@@ -129,7 +129,8 @@ void PlayerManager::Start() {
     }
 
     if (shop != nullptr) shop->UpdateSpecialLabels();
-    if (mine_) mine_->floatingText = floatingText;
+    // A hub without a display of its own leaves the mine's.
+    if (mine_ && floatingText) mine_->floatingText = floatingText;
 }
 
 void PlayerManager::StartLevel() {

@@ -10,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/services/FloatingText.h"
-#include "player/AnimationLogger.h"
 #include "player/PlayerBackpack.h"
 #include "player/PlayerFlashlight.h"
 #include "player/PlayerFuelTank.h"
@@ -152,7 +151,6 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
-    character->AddComponent<AnimationLogger>();
     BuildMinerModel(character);
     return character;
 }

@@ -16,6 +16,9 @@ public:
     // Whether the bar was shown when a window last hid it.
     bool inventoryShowPrev = true;
 
+    // Refreshes the bar's labels after a change of items; the bar here has none yet.
+    void UpdateUI() {}
+
     // Around modal windows and map mode: a bar the player had put away stays away afterwards.
     void HideInventoryFromShop();
     void ShowInventoryFromShop();
