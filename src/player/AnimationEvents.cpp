@@ -13,7 +13,6 @@
 #include "player/PlayerO2Tank.h"
 #include "player/PlayerStrength.h"
 
-#include <functional>
 #include <utility>
 
 namespace lodestar {
