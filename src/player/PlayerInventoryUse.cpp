@@ -190,7 +190,8 @@ void PlayerInventory::UseSawCenter() { UseSawAt(BesidePlayer(0, 0)); }
 
 void PlayerInventory::UseSawAt(TileIndex index) {
     InventoryItem& saw = Row(E::Saw);
-    // The buttons are only offered with a use left; a late press must not cut into a debt.
+    // The buttons are only offered with one left, but a late press must not spend into a debt (the
+    // bridge and the elevator likewise).
     if (saw.num < 1) return;
     MineManager* mine = Mine();
     if (mine != nullptr && mine->UseSawAtIndex(index)) {
@@ -209,7 +210,7 @@ void PlayerInventory::UseBridgeRight() { PlaceBridgeAt(BesidePlayer(0, 1)); }
 
 void PlayerInventory::PlaceBridgeAt(TileIndex index) {
     MineManager* mine = Mine();
-    if (mine != nullptr && mine->PlaceBridgeAtIndex(index)) {
+    if (Row(E::Bridge).num >= 1 && mine != nullptr && mine->PlaceBridgeAtIndex(index)) {
         Row(E::Bridge).num -= 1;
         if (PlayerManager* player = Player()) PlayerStatistics::Add(player->playerStats.bridgeUsed, 1);
     }
@@ -223,7 +224,7 @@ void PlayerInventory::UseElevatorCenter() { PlaceElevatorAt(BesidePlayer(0, 0));
 
 void PlayerInventory::PlaceElevatorAt(TileIndex index) {
     MineManager* mine = Mine();
-    if (mine != nullptr && mine->PlaceElevatorAtIndex(index, ELEVATOR_SIZE)) {
+    if (Row(E::Elevator).num >= 1 && mine != nullptr && mine->PlaceElevatorAtIndex(index, ELEVATOR_SIZE)) {
         Row(E::Elevator).num -= 1;
         if (PlayerManager* player = Player()) PlayerStatistics::Add(player->playerStats.elevatorUsed, 1);
     }

@@ -9,7 +9,10 @@
 #include "player/PlayerO2Tank.h"
 #include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
+#include "player/EnergyDrinkEffect.h"
+#include "ui/UIManager_Inventory.h"
 #include "ui/UIManager_PopUp.h"
+#include "ui/UIManager_Shop.h"
 
 namespace lodestar {
 
@@ -41,7 +44,11 @@ protected:
         manager = mine.mineManager;
         {
             BuildScope build;
-            GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
+            GameObject* screens = GameObject::Create("Screens");
+            screens->AddComponent<UIManager_PopUp>();
+            screens->AddComponent<UIManager_Inventory>();
+            screens->AddComponent<UIManager_Shop>();
+            screens->AddComponent<EnergyDrinkEffect>();
             character = BuildCharacter(Vector3::zero());
             controller = character->GetComponent<RaycastCharacterController>();
             input = character->AddComponent<PlayerTestInput>();

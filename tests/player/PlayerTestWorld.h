@@ -26,6 +26,7 @@
 #include "player/PlayerUpgrades.h"
 #include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
+#include "ui/UIManager_Inventory.h"
 #include "ui/UIManager_PopUp.h"
 
 #include "platform/save/SaveTestFolder.h"
@@ -59,6 +60,7 @@ protected:
         popUp = GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
         popUp->creditsPopUpWindow = GameObject::Create("CreditsPopUp");
         popUp->creditsPopUpWindow->SetActive(false);
+        popUp->gameObject()->AddComponent<UIManager_Inventory>();
 
         character = BuildCharacter(Vector3(0.0f, 0.0f, 0.0f));
         controller = character->GetComponent<RaycastCharacterController>();
