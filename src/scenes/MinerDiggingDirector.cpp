@@ -1,0 +1,78 @@
+#include "scenes/MinerDiggingDirector.h"
+
+#include "mine/MineManager.h"
+#include "mine/TileFlags.h"
+#include "mine/TileSystemManager.h"
+#include "mine/TileType_ENUM.h"
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "player/PlayerManager.h"
+#include "scenes/CharacterBuilder.h"
+#include "ui/CameraFollow2D.h"
+#include "ui/UIManager_Inventory.h"
+#include "ui/UIManager_PopUp.h"
+#include "ui/UIManager_Shop.h"
+
+namespace lodestar {
+
+namespace {
+
+// The script, in seconds after the miner is put down: settle, dig down, then dig along to the right.
+constexpr float kDigDownFrom = 1.0f;
+constexpr float kDigAlongFrom = 9.0f;
+constexpr float kStopAt = 16.0f;
+
+// Until the respawn pad sets the start point, the miner starts on the ground in the mine's middle column.
+Vector3 GroundInTheMiddle(const TileSystem& mine) {
+    const int column = mine.ColumnCount() / 2;
+    for (int row = 1; row < mine.RowCount(); ++row) {
+        const TileData* tile = mine.GetTile(row, column);
+        const int type = tile != nullptr ? TileFlags::GetTileType(tile->userFlags) : -1;
+        if (tile != nullptr && type != static_cast<int>(TileType_ENUM::SkySurface) &&
+            type != static_cast<int>(TileType_ENUM::Boundary))
+            return mine.WorldPositionFromTileIndex(row - 1, column);
+    }
+    return mine.WorldPositionFromTileIndex(0, column);
+}
+
+}  // namespace
+
+void MinerDiggingDirector::Update() {
+    if (time_ < 0.0f) {
+        if (!mine || !mine->MapLoaded) return;
+        BuildMiner();
+        time_ = 0.0f;
+        return;
+    }
+    time_ += Time::deltaTime();
+    const bool digging = time_ >= kDigDownFrom && time_ < kStopAt;
+    SetMineButtonHeld(digging);
+    SetY(digging && time_ < kDigAlongFrom ? -1.0f : 0.0f);
+    SetX(digging && time_ >= kDigAlongFrom ? 1.0f : 0.0f);
+}
+
+void MinerDiggingDirector::BuildMiner() {
+    GameObject* character = BuildCharacter(Vector3::zero());
+    character->GetComponent<RaycastCharacterController>()->touchControls = this;
+    // The screens the hub talks to; this scene shows none of them.
+    GameObject* screens = GameObject::Create("Screens");
+    screens->AddComponent<UIManager_PopUp>();
+    screens->AddComponent<UIManager_Inventory>();
+    screens->AddComponent<UIManager_Shop>();
+    // The hub puts the character on the start point.
+    if (TileSystemManager* tiles = Singleton<TileSystemManager>::Instance(); tiles != nullptr && tiles->MineTileSystem)
+        mine->startPoint = GroundInTheMiddle(*tiles->MineTileSystem);
+    PlayerManager* player = BuildPlayerHub(character);
+
+    GameObject* target = GameObject::Create("CameraTarget");
+    target->transform()->SetParent(player->characterModelGO->transform(), false);
+    target->transform()->SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+    cameraObject->AddComponent<CameraFollow2D>()->target = target->transform();
+}
+
+}  // namespace lodestar
