@@ -16,6 +16,8 @@
 #include "player/PlayerO2Tank.h"
 #include "ui/UIManager_Inventory.h"
 
+#include <functional>
+
 namespace lodestar {
 
 namespace {
@@ -49,6 +51,19 @@ void Toggle(bool& mode, bool& other, bool& third) {
         other = false;
         third = false;
     }
+}
+
+// A bridge or an elevator from its mode: one is spent and counted when the mine takes it, and the mode
+// ends either way.
+void PlaceFromMode(PlayerInventory& inventory, E item, bool& mode, int32_t PlayerStatistics::*used,
+                   const std::function<bool(MineManager&)>& place) {
+    MineManager* mine = Mine();
+    if (inventory.Row(item).num >= 1 && mine != nullptr && place(*mine)) {
+        inventory.Row(item).num -= 1;
+        if (PlayerManager* player = Player()) PlayerStatistics::Add(player->playerStats.*used, 1);
+    }
+    mode = false;
+    RefreshBar();
 }
 
 }  // namespace
@@ -209,13 +224,8 @@ void PlayerInventory::UseBridgeCenter() { PlaceBridgeAt(BesidePlayer(0, 0)); }
 void PlayerInventory::UseBridgeRight() { PlaceBridgeAt(BesidePlayer(0, 1)); }
 
 void PlayerInventory::PlaceBridgeAt(TileIndex index) {
-    MineManager* mine = Mine();
-    if (Row(E::Bridge).num >= 1 && mine != nullptr && mine->PlaceBridgeAtIndex(index)) {
-        Row(E::Bridge).num -= 1;
-        if (PlayerManager* player = Player()) PlayerStatistics::Add(player->playerStats.bridgeUsed, 1);
-    }
-    bridgeActive = false;
-    RefreshBar();
+    PlaceFromMode(*this, E::Bridge, bridgeActive, &PlayerStatistics::bridgeUsed,
+                  [index](MineManager& mine) { return mine.PlaceBridgeAtIndex(index); });
 }
 
 void PlayerInventory::UseElevatorLeft() { PlaceElevatorAt(BesidePlayer(0, -1)); }
@@ -223,13 +233,8 @@ void PlayerInventory::UseElevatorRight() { PlaceElevatorAt(BesidePlayer(0, 1)); 
 void PlayerInventory::UseElevatorCenter() { PlaceElevatorAt(BesidePlayer(0, 0)); }
 
 void PlayerInventory::PlaceElevatorAt(TileIndex index) {
-    MineManager* mine = Mine();
-    if (Row(E::Elevator).num >= 1 && mine != nullptr && mine->PlaceElevatorAtIndex(index, ELEVATOR_SIZE)) {
-        Row(E::Elevator).num -= 1;
-        if (PlayerManager* player = Player()) PlayerStatistics::Add(player->playerStats.elevatorUsed, 1);
-    }
-    elevatorActive = false;
-    RefreshBar();
+    PlaceFromMode(*this, E::Elevator, elevatorActive, &PlayerStatistics::elevatorUsed,
+                  [index](MineManager& mine) { return mine.PlaceElevatorAtIndex(index, ELEVATOR_SIZE); });
 }
 
 bool PlayerInventory::PlaceTeleporterAtIndex(TileIndex index) {

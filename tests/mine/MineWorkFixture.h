@@ -44,7 +44,7 @@ protected:
         Forget();
     }
 
-    void BuildPlayer() {
+    virtual void BuildPlayer() {
         BuildScope build;
         GameObject* hub = GameObject::Create("PlayerManager");
         player = hub->AddComponent<PlayerManager>();

@@ -35,39 +35,34 @@ protected:
     static constexpr int kRow = 55, kCol = 60;
 
     void SetUp() override {
-        MineGen::SetUp();
-        sound = engine.Add(std::make_unique<SoundManager>(std::make_unique<NullAudioBackend>()));
-        Generate(Meteor, MineGenStartArea::LEFT, [](MineGenerator& g) {
-            Bare(g);
-            g.loading = true;
-        });
-        manager = mine.mineManager;
-        {
-            BuildScope build;
-            GameObject* screens = GameObject::Create("Screens");
-            screens->AddComponent<UIManager_PopUp>();
-            screens->AddComponent<UIManager_Inventory>();
-            screens->AddComponent<UIManager_Shop>();
-            screens->AddComponent<EnergyDrinkEffect>();
-            character = BuildCharacter(Vector3::zero());
-            controller = character->GetComponent<RaycastCharacterController>();
-            input = character->AddComponent<PlayerTestInput>();
-            controller->touchControls = input;
-            facing = character->AddComponent<TestFacing>();
-            controller->directionChecker = facing;
-            health = character->AddComponent<SimpleHealth>();
-            health->zeroHealthAction = ZeroHealthAction::RESPAWN;
-            player = BuildPlayerHub(character);
-        }
+        MineWork::SetUp();
+        controller->controllerActive = false;
+        EmptyRoom({kRow, kCol}, 2);
+        StandIn({kRow, kCol});
+    }
+
+    // The game's character and hub in place of the bare hub the mine's tests use, with the screens the
+    // hub talks to.
+    void BuildPlayer() override {
+        BuildScope build;
+        GameObject* screens = GameObject::Create("Screens");
+        screens->AddComponent<UIManager_PopUp>();
+        screens->AddComponent<UIManager_Inventory>();
+        screens->AddComponent<UIManager_Shop>();
+        screens->AddComponent<EnergyDrinkEffect>();
+        character = BuildCharacter(Vector3::zero());
+        controller = character->GetComponent<RaycastCharacterController>();
+        input = character->AddComponent<PlayerTestInput>();
+        controller->touchControls = input;
+        facing = character->AddComponent<TestFacing>();
+        controller->directionChecker = facing;
+        health = character->AddComponent<SimpleHealth>();
+        health->zeroHealthAction = ZeroHealthAction::RESPAWN;
+        player = BuildPlayerHub(character);
         inventory = player->GetComponent<PlayerInventory>();
         precision = player->GetComponent<PlayerPrecision>();
         o2 = player->GetComponent<PlayerO2Tank>();
         fuel = player->GetComponent<PlayerFuelTank>();
-        engine.Step();
-        controller->controllerActive = false;
-        EmptyRoom({kRow, kCol}, 2);
-        StandIn({kRow, kCol});
-        Forget();
     }
 
     // The character standing in a cell (its origin a quarter cell above the cell's floor).
