@@ -28,6 +28,7 @@ public:
 
     void EnableRightPickaxe();
     void EnableLeftPickaxe();
+    // The pickaxe stays in the hand once a swing is over.
     void DisablePickaxe() {}
     void AnimationDeathRagdoll();
     void AnimationStepForward();
