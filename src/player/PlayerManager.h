@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/SoundHandle.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
@@ -37,7 +39,8 @@ class TouchButton;
 // tools, abilities and skins, opens and closes the parachute, and takes the first steps of death and
 // respawn. Its definitions are spread by concern: PlayerManager.cpp (wake-up, start, frame, queries),
 // PlayerManagerTools.cpp (tools, looks, skins, parachute), PlayerManagerAbilities.cpp (abilities and
-// switches), PlayerManagerLife.cpp (milestones, sale, death and respawn).
+// switches), PlayerManagerLife.cpp (milestones, sale, death and respawn), PlayerManagerLaser.cpp (the
+// mining laser).
 class PlayerManager : public Singleton<PlayerManager> {
 public:
     // Starts after the heads-up display, the pop-ups and the backpack, before the tanks.
@@ -104,6 +107,13 @@ public:
     PlayerStatistics playerStats;
     // Rows below the start row of the model's cell.
     int32_t playerDepth = 0;
+    // The mining laser: shot speeds, the shot templates (each with a physics body), the charge.
+    float bulletSpeed = 5.0f;
+    float bulletChargedSpeed = 20.0f;
+    Prefab normalBulletPrefab;
+    Prefab largeBulletPrefab;
+    bool laserCharging = false;
+    SoundHandle laserChargeSound;
     // totalTilesMined at the last milestone submission.
     int32_t tempTilesMined = 0;
     CharacterSkin_ENUM currentSkin = CharacterSkin_ENUM::Default;
@@ -191,6 +201,19 @@ public:
     void Respawn();
     // The respawn sequence hides the character (remembering its hand tools) and shows it again.
     void SetCharacterVisibility(bool visible);
+
+    // ---- The mining laser (PlayerManagerLaser.cpp) ----
+    // Its shots and charge cues, timed by the touch controls. Each does nothing for a dead
+    // player or a character facing neither way; the charge also needs MiningLaserCharge.
+    void FireBullet();
+    // percentCharged 0..1 scales the shot and its speed.
+    void FireChargedBullet(float percentCharged);
+    // True when a charge began now.
+    bool ChargeBulletStart();
+    void ChargeBulletFullyCharged();
+    void ChargeBulletStop();
+    // The shown laser's position, else the hub's.
+    Vector3 GetMiningLaserPosition() const;
 
 private:
     Routine DoParachuteStartAnimation();

@@ -2,8 +2,11 @@
 
 #include "mine/DroppedBackpack.h"
 #include "mine/FOWRevealer.h"
+#include "movement/CharacterTouchControls.h"
 #include "movement/DirectionChecker.h"
 #include "movement/RaycastCharacterController.h"
+#include "movement/SimpleCharacterInput.h"
+#include "movement/TouchControlsKeyboard.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimatorRenderer.h"
 #include "platform/core/BuildScope.h"
@@ -153,6 +156,16 @@ GameObject* BuildCharacter(const Vector3& position) {
     SetTuning(*controller);
     BuildMinerModel(character);
     return character;
+}
+
+CharacterTouchControls* AddPlayerInput(GameObject* character) {
+    BuildScope build;
+    auto* controller = character->GetComponent<RaycastCharacterController>();
+    auto* touch = character->AddComponent<CharacterTouchControls>();
+    character->AddComponent<TouchControlsKeyboard>()->touchControls = touch;
+    controller->touchControls = touch;
+    controller->keyboardControls = character->AddComponent<SimpleCharacterInput>();
+    return touch;
 }
 
 PlayerManager* BuildPlayerHub(GameObject* character) {

@@ -14,8 +14,6 @@ public:
     // Registered before PlayerManager (10) starts.
     static constexpr int kExecutionOrder = 0;
 
-    // The latched-jetpack indicator.
-    Ref<GameObject> JetpackOn;
     Ref<TouchButton> MapButton;
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
@@ -26,14 +24,20 @@ public:
     Ref<GameObject> SaveButton;
     Ref<GameObject> LaunchButton;
     Ref<GameObject> OpenButton;
-    // The tap surface of the tap scheme.
+    // The tap surface of the tap scheme, and whether it comes back after map mode.
     Ref<GameObject> tapControlButton;
+    bool tapControlBtnActivePrev = false;
     // The box-reward offer.
     Ref<GameObject> rewardButton;
-    // The tap scheme is in use (false: the joystick).
-    bool tapControls = false;
     bool mapBtnActivePrev = false;
     bool mapBtnVisiblePrev = false;
+    // The auto-mine mark of the tap scheme and the latched-jetpack indicator.
+    Ref<GameObject> AutoMineX;
+    Ref<GameObject> JetpackOn;
+    // The tap scheme is in use (false: the joystick); in it the character mines while it moves when
+    // tapAutoMine is on.
+    bool tapControls = false;
+    bool tapAutoMine = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
 
@@ -49,7 +53,7 @@ public:
     void HideRewardButton();
     // The latched jetpack let go (the death).
     void ForceJetpackOff();
-    // The tap surface (the tap scheme only).
+    // The tap surface (the tap scheme only); hiding it stops the character.
     void ShowTapButton(bool show);
 
     // The elevator buttons while the character rides an elevator car.
@@ -59,6 +63,10 @@ public:
     // Around modal windows and map mode. Map mode passes hideMap false so that its own button stays.
     void HideUIControls(bool hideMap);
     void ShowUIControls();
+
+    void SetJetpackImage(bool active);
+    // Flips auto-mine and keeps the choice for the device.
+    void ToggleAutoMine();
 };
 
 }  // namespace lodestar
