@@ -4,6 +4,7 @@
 #include "mine/TileFlags.h"
 #include "mine/TileSystemManager.h"
 #include "mine/TileType_ENUM.h"
+#include "movement/CharacterTouchControls.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -46,7 +47,13 @@ void MinerDiggingDirector::Update() {
         time_ = 0.0f;
         return;
     }
+    if (time_ >= kStopAt) return;
     time_ += Time::deltaTime();
+    // The script is over: the player's own controls and keys take the miner.
+    if (time_ >= kStopAt && controller_ && player_) {
+        controller_->touchControls = player_;
+        controller_->ChangeInputType(InputControlType::TOUCH_CONTROLS);
+    }
     const bool digging = time_ >= kDigDownFrom && time_ < kStopAt;
     SetMineButtonHeld(digging);
     SetY(digging && time_ < kDigAlongFrom ? -1.0f : 0.0f);
@@ -55,7 +62,9 @@ void MinerDiggingDirector::Update() {
 
 void MinerDiggingDirector::BuildMiner() {
     GameObject* character = BuildCharacter(Vector3::zero());
-    character->GetComponent<RaycastCharacterController>()->touchControls = this;
+    player_ = AddPlayerInput(character);
+    controller_ = character->GetComponent<RaycastCharacterController>();
+    controller_->touchControls = this;
     // The screens the hub talks to; this scene shows none of them.
     GameObject* screens = GameObject::Create("Screens");
     screens->AddComponent<UIManager_PopUp>();
