@@ -8,19 +8,37 @@
 #include "player/PlayerManager.h"
 #include "ui/UIManager_HUD.h"
 #include "ui/UIManager_Inventory.h"
+#include "ui/UIManager_PopUp.h"
 
 #include <utility>
 
 namespace lodestar {
 
+void UIManager_Shop::ShowShopButton() {
+    PlayerManager* player = Singleton<PlayerManager>::Instance();
+    UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance();
+    if ((player != nullptr && player->playerDead) || (hud != nullptr && hud->UIHidden)) return;
+    if (shopButton) shopButton->SetActive(true);
+}
+
 void UIManager_Shop::HideShopButton() {
-    if (shopButton) shopButton->SetActive(false);
+    // While a window hides the controls the heads-up display brings the button back afterwards
+    // unless told here.
+    UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance();
+    if (hud != nullptr && hud->UIHidden)
+        hud->storeButtonActivePrev = false;
+    else if (shopButton)
+        shopButton->SetActive(false);
 }
 
 void UIManager_Shop::HideShopMenu() {
     if (!shopMenuShown) return;
     if (UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance()) hud->ShowUIControls();
-    if (UIManager_Inventory* bar = Singleton<UIManager_Inventory>::Instance()) bar->ShowInventoryFromShop();
+    if (UIManager_Inventory* bar = Singleton<UIManager_Inventory>::Instance()) {
+        bar->UpdateUI();
+        bar->ShowInventoryFromShop();
+    }
+    if (UIManager_PopUp* popUp = Singleton<UIManager_PopUp>::Instance()) popUp->HideInfoPopUp();
     if (shopWindow) shopWindow->SetActive(false);
     shopMenuShown = false;
 }

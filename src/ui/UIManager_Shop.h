@@ -10,7 +10,8 @@ namespace lodestar {
 class GameObject;
 class Text;
 
-// The level's shop. So far its button, which a store shows while the character stands in it, closing
+// The level's shop. So far its button, which a store shows while the character stands in it (the
+// heads-up display remembers and restores the same object around windows as its StoreButton), closing
 // its screen, and the owned labels of its Special tab.
 class UIManager_Shop : public Singleton<UIManager_Shop> {
 public:
@@ -28,6 +29,8 @@ public:
     // The shop screen is open.
     bool shopMenuShown = false;
 
+    // Not for the dead, nor while a window or the map hides the controls.
+    void ShowShopButton();
     void HideShopButton();
     // Closes the shop if it is open, giving the controls and the inventory bar back.
     void HideShopMenu();

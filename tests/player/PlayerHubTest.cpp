@@ -43,6 +43,8 @@ protected:
                              &hud->tapControlButton})
             *button = Shown("HudButton");
         hud->tapControls = true;
+        popUp->popUpWindow = GameObject::Create("PopUpWindow");
+        popUp->popUpText = popUp->popUpWindow->AddComponent<Text>();
     }
 
     static GameObject* Shown(const char* name) {
@@ -55,7 +57,13 @@ protected:
         std::vector<std::string> all = Texts();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
     }
-    std::vector<std::string> Messages() const { return {popUp->messageQueue.begin(), popUp->messageQueue.end()}; }
+    // The message on screen, then those waiting.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> all;
+        if (popUp->popupShowing) all.push_back(popUp->popUpText->text);
+        all.insert(all.end(), popUp->messageQueue.begin(), popUp->messageQueue.end());
+        return all;
+    }
     static std::string Local(const char* key) { return Localization::Get(key); }
     // The character placed so that its model stands in the given row.
     void StandInRow(int row) { character->transform()->SetPosition(Vector3(5.5f, -row - 0.25f, 0.0f)); }
