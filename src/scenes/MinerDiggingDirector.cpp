@@ -16,6 +16,8 @@
 #include "ui/UIManager_PopUp.h"
 #include "ui/UIManager_Shop.h"
 
+#include <optional>
+
 namespace lodestar {
 
 namespace {
@@ -25,17 +27,29 @@ constexpr float kDigDownFrom = 1.0f;
 constexpr float kDigAlongFrom = 9.0f;
 constexpr float kStopAt = 16.0f;
 
-// Until the respawn pad sets the start point, the miner starts on the ground in the mine's middle column.
-Vector3 GroundInTheMiddle(const TileSystem& mine) {
-    const int column = mine.ColumnCount() / 2;
+// The cell over the surface of a column, if the pickaxe can dig its surface tile.
+std::optional<TileIndex> DiggableSurface(const TileSystem& mine, int column) {
     for (int row = 1; row < mine.RowCount(); ++row) {
         const TileData* tile = mine.GetTile(row, column);
         const int type = tile != nullptr ? TileFlags::GetTileType(tile->userFlags) : -1;
-        if (tile != nullptr && type != static_cast<int>(TileType_ENUM::SkySurface) &&
-            type != static_cast<int>(TileType_ENUM::Boundary))
-            return mine.WorldPositionFromTileIndex(row - 1, column);
+        if (tile == nullptr || type == static_cast<int>(TileType_ENUM::SkySurface) ||
+            type == static_cast<int>(TileType_ENUM::Boundary))
+            continue;
+        if (!TileFlags::TileCanBeMined(tile->userFlags)) return std::nullopt;
+        return TileIndex(row - 1, column);
     }
-    return mine.WorldPositionFromTileIndex(0, column);
+    return std::nullopt;
+}
+
+// The miner starts on diggable ground as near the middle of the mine as there is some: the start
+// area's paved floor may lie there.
+Vector3 DiggableGroundNearTheMiddle(const TileSystem& mine) {
+    const int middle = mine.ColumnCount() / 2;
+    for (int away = 0; away < middle; ++away)
+        for (int column : {middle + away, middle - away})
+            if (std::optional<TileIndex> cell = DiggableSurface(mine, column))
+                return mine.WorldPositionFromTileIndex(*cell);
+    return mine.WorldPositionFromTileIndex(0, middle);
 }
 
 }  // namespace
@@ -72,7 +86,7 @@ void MinerDiggingDirector::BuildMiner() {
     screens->AddComponent<UIManager_Shop>();
     // The hub puts the character on the start point.
     if (TileSystemManager* tiles = Singleton<TileSystemManager>::Instance(); tiles != nullptr && tiles->MineTileSystem)
-        mine->startPoint = GroundInTheMiddle(*tiles->MineTileSystem);
+        mine->startPoint = DiggableGroundNearTheMiddle(*tiles->MineTileSystem);
     PlayerManager* player = BuildPlayerHub(character);
 
     GameObject* target = GameObject::Create("CameraTarget");
