@@ -250,7 +250,7 @@ void BuildSpecialPage(Shop& shop, Transform* window) {
                                      isSkin ? Vector2(149, 24) : Vector2(260, 26), isSkin ? 14.0f : 16.0f, "",
                                      isSkin ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
             owned->color = kPale;
-            shop.specialOwnedTexts[i] = owned;
+            shop.*row.ownedText = owned;
         }
         if (row.info) {
             const PriceSheet::ShopItem_Enum info = *row.info;

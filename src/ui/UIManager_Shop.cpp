@@ -86,17 +86,17 @@ const std::array<UIManager_Shop::UpgradeTrackRow, UIManager_Shop::kUpgradeTrackC
 }};
 
 const std::array<UIManager_Shop::SpecialRow, 11> UIManager_Shop::kSpecialRows = {{
-    {"GodMode", E::GodMode, std::nullopt, S::GodMode},
-    {"CreditDoubler", E::CreditDoubler, std::nullopt, S::CreditDoubler},
-    {"InfiniteFuel", E::InfiniteFuel, std::nullopt, S::InfiniteFuel},
-    {"InfiniteCredits", E::InfiniteCredits, std::nullopt, S::InfiniteCredits},
-    {"RobotSkin", E::RobotSkin, CharacterSkin_ENUM::Robot, S::RobotSkin},
-    {"PirateSkin", E::PirateSkin, CharacterSkin_ENUM::Pirate, S::PirateSkin},
-    {"NinjaSkin", E::NinjaSkin, CharacterSkin_ENUM::Ninja, S::NinjaSkin},
-    {"ZombieSkin", E::ZombieSkin, CharacterSkin_ENUM::Zombie, S::ZombieSkin},
-    {"AlienSkin", E::AlienSkin, CharacterSkin_ENUM::Alien, S::AlienSkin},
-    {"DefaultSkin", std::nullopt, CharacterSkin_ENUM::Default, S::DefaultSkin},
-    {"DefaultFemaleSkin", std::nullopt, CharacterSkin_ENUM::DefaultFemale, std::nullopt},
+    {"GodMode", E::GodMode, std::nullopt, S::GodMode, &UIManager_Shop::godModeOwnedText},
+    {"CreditDoubler", E::CreditDoubler, std::nullopt, S::CreditDoubler, &UIManager_Shop::creditDoublerOwnedText},
+    {"InfiniteFuel", E::InfiniteFuel, std::nullopt, S::InfiniteFuel, &UIManager_Shop::infiniteFuelOwnedText},
+    {"InfiniteCredits", E::InfiniteCredits, std::nullopt, S::InfiniteCredits, &UIManager_Shop::infiniteCreditsOwnedText},
+    {"RobotSkin", E::RobotSkin, CharacterSkin_ENUM::Robot, S::RobotSkin, &UIManager_Shop::robotSkinOwnedText},
+    {"PirateSkin", E::PirateSkin, CharacterSkin_ENUM::Pirate, S::PirateSkin, &UIManager_Shop::pirateSkinOwnedText},
+    {"NinjaSkin", E::NinjaSkin, CharacterSkin_ENUM::Ninja, S::NinjaSkin, &UIManager_Shop::ninjaSkinOwnedText},
+    {"ZombieSkin", E::ZombieSkin, CharacterSkin_ENUM::Zombie, S::ZombieSkin, &UIManager_Shop::zombieSkinOwnedText},
+    {"AlienSkin", E::AlienSkin, CharacterSkin_ENUM::Alien, S::AlienSkin, &UIManager_Shop::alienSkinOwnedText},
+    {"DefaultSkin", std::nullopt, CharacterSkin_ENUM::Default, S::DefaultSkin, nullptr},
+    {"DefaultFemaleSkin", std::nullopt, CharacterSkin_ENUM::DefaultFemale, std::nullopt, nullptr},
 }};
 
 // ---- Start, the button and the screen --------------------------------------------------------------
@@ -216,8 +216,8 @@ void UIManager_Shop::UpdateSpecialLabels() {
     PlayerInventory* inventory = Inventory();
     if (inventory == nullptr) return;
     const std::string owned = Localization::Get("Game/OWNED") + ": ";
-    for (int i = 0; i < kSpecialOwnedCount; ++i)
-        SetText(specialOwnedTexts[i], owned + Owned(inventory->Own(*kSpecialRows[i].item)));
+    for (const SpecialRow& row : kSpecialRows)
+        if (row.ownedText != nullptr) SetText(this->*row.ownedText, owned + Owned(inventory->Own(*row.item)));
 }
 
 int UIManager_Shop::TrackLevel(UpgradeTrack track) {

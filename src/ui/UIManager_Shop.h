@@ -75,10 +75,9 @@ public:
         std::optional<InventoryItem_Enum> item;
         std::optional<CharacterSkin_ENUM> skin;
         std::optional<PriceSheet::ShopItem_Enum> info;
+        Ref<Text> UIManager_Shop::*ownedText;
     };
     static const std::array<SpecialRow, 11> kSpecialRows;
-    // The rows with an owned label: the features and the skins that are items.
-    static constexpr int kSpecialOwnedCount = 9;
 
     Ref<GameObject> shopWindow;
     Ref<GameObject> shopButton;
@@ -98,8 +97,15 @@ public:
     // levelled track, two for jump and pickaxe, one for the laser charge.
     std::array<Ref<Text>, kUpgradeTrackCount> upgradePriceTexts;
     std::array<std::vector<Ref<GameObject>>, kUpgradeTrackCount> upgradeProgress;
-    // By the first kSpecialOwnedCount rows of kSpecialRows: godModeOwnedText ... alienSkinOwnedText.
-    std::array<Ref<Text>, kSpecialOwnedCount> specialOwnedTexts;
+    Ref<Text> godModeOwnedText;
+    Ref<Text> creditDoublerOwnedText;
+    Ref<Text> infiniteFuelOwnedText;
+    Ref<Text> infiniteCreditsOwnedText;
+    Ref<Text> robotSkinOwnedText;
+    Ref<Text> pirateSkinOwnedText;
+    Ref<Text> ninjaSkinOwnedText;
+    Ref<Text> zombieSkinOwnedText;
+    Ref<Text> alienSkinOwnedText;
     Ref<GameObject> freeCreditsButton;
     Ref<GameObject> freeCreditsPopUpAd;
     Ref<GameObject> freeCreditsPopUpFacebook;
@@ -163,7 +169,7 @@ private:
     // The player's level on a levelled track, held to 0..9 for the tables.
     static int TrackLevel(UpgradeTrack track);
     void ShowFreeCreditsButtonIfAvailable();
-    // After a credit: keeps the slot as the credit leaves it.
+    // After a credit: the whole game where saving is on, else the inventory.
     static void SaveAfterCredit();
     static void OpenSocialPage();
 };

@@ -2,6 +2,7 @@
 
 #include "game/LevelManager.h"
 #include "game/SaveKeys.h"
+#include "mine/MineManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
@@ -104,7 +105,14 @@ void UIManager_Shop::HandleShowResult(AdShowResult result) {
 }
 
 void UIManager_Shop::SaveAfterCredit() {
-    if (PlayerInventory* inventory = Inventory()) inventory->SaveInventory();
+    // The credit must outlive a quit without saving. The inventory saved alone would reach the slot
+    // ahead of the map, and the ladders or stations placed since the last save would be gone from
+    // both; the miner stands in a store, so the whole game is saved, as an O2 station saves it.
+    MineManager* mine = Singleton<MineManager>::Instance();
+    if (mine != nullptr && mine->savingEnabled)
+        mine->SaveGame();
+    else if (PlayerInventory* inventory = Inventory())
+        inventory->SaveInventory();
 }
 
 void UIManager_Shop::OpenSocialPage() {

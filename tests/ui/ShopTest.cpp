@@ -1,6 +1,7 @@
 #include "ShopWorld.h"
 
 #include "game/SaveKeys.h"
+#include "mine/MineManager.h"
 #include "platform/services/Localization.h"
 #include "ui/LevelControlScheme.h"
 
@@ -20,8 +21,8 @@ const std::string kSpecial = "ShopWindow/SpecialPage/";
 class ShopItems : public ShopWorld {};
 
 TEST_F(ShopItems, BuyingAndSellingShowsPricesCountsAndCash) {
-    inventory->cash = 5000;
     Start();
+    inventory->cash = 5000;
     shop->ShowShopButton();
     ASSERT_TRUE(Press("ShopButton"));
     EXPECT_TRUE(shop->shopMenuShown);
@@ -76,8 +77,8 @@ TEST_F(ShopItems, TheSawShowsWholeSawsAndSellsFromFiveUses) {
 }
 
 TEST_F(ShopItems, TheLaserChargeNeedsTheLaser) {
-    inventory->cash = 1000000;
     Start();
+    inventory->cash = 1000000;
     shop->BuyMiningLaserCharge();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Negative"});
     EXPECT_FALSE(inventory->Own(E::MiningLaserCharge));
@@ -143,8 +144,8 @@ TEST_F(ShopUpgrades, LevelledTracksShowTheNextPriceAndOnePipPerLevel) {
 }
 
 TEST_F(ShopUpgrades, TheBuyButtonBuysTheNextLevelAndInfiniteCreditsMakeItFree) {
-    inventory->cash = 1500;
     Start();
+    inventory->cash = 1500;
     shop->ShowShopMenu();
     ASSERT_TRUE(Press("ShopWindow/UpgradesTabButton"));
     ASSERT_TRUE(Press(kUpgrades + "Backpack/BuyButton"));
@@ -167,8 +168,8 @@ TEST_F(ShopUpgrades, TheBuyButtonBuysTheNextLevelAndInfiniteCreditsMakeItFree) {
 }
 
 TEST_F(ShopUpgrades, ToolTracksStepThroughTheirTiers) {
-    inventory->cash = 1000000;
     Start();
+    inventory->cash = 1000000;
     shop->ShowShopMenu();
     ASSERT_TRUE(Press("ShopWindow/UpgradesTabButton"));
     struct Step {
@@ -209,8 +210,8 @@ TEST_F(ShopUpgrades, ToolTracksStepThroughTheirTiers) {
 }
 
 TEST_F(ShopUpgrades, TheLaserChargeTrackWaitsForTheLaser) {
-    inventory->cash = 1000000;
     Start();
+    inventory->cash = 1000000;
     shop->ShowShopMenu();
     ASSERT_TRUE(Press("ShopWindow/UpgradesTabButton"));
     Forget();
@@ -342,10 +343,10 @@ TEST_F(ShopFreeCreditsVideo, TheVideoOfferWaitsFiveMinutes) {
 
 TEST_F(ShopFreeCredits, TheSocialOfferPaysOnceAndOpensTheConfiguredPage) {
     Settings::SetString("socialPageUrl", "https://social.example/lodestar?ref=shop");
+    Start();
     inventory->cash = 700;
     player->playerStats.totalCashEarned = 4321;
     levels->currentLevel = Ice;
-    Start();
     shop->ShowShopMenu();
     ASSERT_TRUE(Shown(shop->freeCreditsButton));
     Forget();
@@ -397,10 +398,32 @@ TEST_F(ShopFreeCredits, WithoutThePageSettingTheCreditIsStillPaidAndNothingOpens
     EXPECT_TRUE(Opened().empty());
 }
 
+TEST_F(ShopFreeCredits, TheCreditSavesTheWholeGameWhereSavingIsOn) {
+    MineManager* mine = nullptr;
+    {
+        BuildScope build;
+        mine = GameObject::Create("MineManager")->AddComponent<MineManager>();
+    }
+    Start();
+    // Six of the ten ladders are in the mine now, unsaved.
+    inventory->Row(E::Ladder).num = 4;
+    mine->savingEnabled = false;
+    shop->OnClick_FreeCreditsFacebook_OK();
+    EXPECT_EQ(SaveKeys::ItemCount(E::Ladder).Load(), 4) << "with saving off, the inventory alone";
+    EXPECT_FALSE(SaveKeys::level.Exists());
+
+    SaveKeys::freeCreditFacebook.Delete();
+    mine->savingEnabled = true;
+    shop->OnClick_FreeCreditsFacebook_OK();
+    EXPECT_EQ(SaveKeys::cash.Load(), 600);
+    EXPECT_TRUE(SaveKeys::level.Exists()) << "the slot is saved whole, with its level";
+    EXPECT_TRUE(SaveKeys::playerLocation.Exists()) << "and the level file with it";
+}
+
 TEST_F(ShopFreeCreditsVideo, AWatchedVideoPaysAndStartsTheWait) {
     SaveKeys::freeCreditFacebook.Save(true);
-    inventory->cash = 40;
     Start();
+    inventory->cash = 40;
     shop->ShowShopMenu();
     ASSERT_TRUE(Shown(shop->freeCreditsButton));
     ASSERT_TRUE(Press("ShopWindow/FreeCreditsButton"));
@@ -572,8 +595,8 @@ TEST_F(ShopScreen, EnablingFillsEveryLabelAndSelectsTheItemsTab) {
         EXPECT_FALSE(shop->itemOwnedTexts[i]->text.empty()) << i;
     }
     for (const Ref<Text>& price : shop->upgradePriceTexts) EXPECT_FALSE(price->text.empty());
-    EXPECT_EQ(shop->specialOwnedTexts[0]->text, "OWNED: YES") << "god mode";
-    EXPECT_EQ(shop->specialOwnedTexts[1]->text, "OWNED: NO");
+    EXPECT_EQ(shop->godModeOwnedText->text, "OWNED: YES");
+    EXPECT_EQ(shop->alienSkinOwnedText->text, "OWNED: NO");
     EXPECT_EQ(shop->shopMoneyText->text, "100");
     EXPECT_FALSE(Shown(shop->shopButton)) << "hidden at start";
 }
@@ -608,6 +631,7 @@ protected:
 };
 
 TEST_P(ShopLayout, EveryButtonIsWholeOnScreenAndApart) {
+    Start();
     inventory->cash = 1000000;
     for (InventoryItem& row : inventory->inventory) row.num = 0;
     for (E item : {E::Ladder, E::Support, E::Bridge, E::Elevator, E::Dynamite, E::ExplosiveTip, E::ProspectorBot,
@@ -615,7 +639,6 @@ TEST_P(ShopLayout, EveryButtonIsWholeOnScreenAndApart) {
                    E::FuelStation, E::Store, E::EnergyDrink, E::ArtifactRadar})
         inventory->Row(item).num = 5;
     inventory->Row(E::Saw).num = 10;
-    Start();
     shop->ShowShopMenu();
     ExpectButtonsOnScreenApart("ShopWindow", "items");
     ASSERT_TRUE(Press("ShopWindow/UpgradesTabButton"));

@@ -18,12 +18,12 @@ protected:
 };
 
 TEST_F(StatsWindow, ShowsFortyEightValuesOfTheRecordInTheirFormats) {
+    Start();
     // Every value of the record different: 101, 102, ... in saved order, the fling 12.5.
     int32_t next = 101;
     for (const PlayerStatisticsField& field : kPlayerStatisticsFields)
         if (field.counter != nullptr) player->playerStats.*field.counter = next++;
     player->playerStats.maxRagdollDistance = 12.5f;
-    Start();
     ASSERT_TRUE(Press("StatsButton"));
     ASSERT_TRUE(stats->statsWindow->activeSelf());
 
