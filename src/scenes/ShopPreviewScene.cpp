@@ -24,19 +24,19 @@ namespace lodestar {
 
 namespace {
 
-using E = InventoryItem_Enum;
-
-// A miner some hours into Meteor: cash for a few buys, a stocked inventory, some upgrades and a
-// lifetime record worth reading.
+// The hub and its siblings without a character: what the screens read. The director gives the miner
+// his credits, items and record once the hub has started.
 void BuildPlayer() {
     GameObject* hub = GameObject::Create("PlayerManager");
     auto* player = hub->AddComponent<PlayerManager>();
-    PlayerInventory* inventory = player->inventory = hub->AddComponent<PlayerInventory>();
+    player->inventory = hub->AddComponent<PlayerInventory>();
     player->upgrades = hub->AddComponent<PlayerUpgrades>();
     PlayerBackpack* backpack = player->backpack = hub->AddComponent<PlayerBackpack>();
-    PlayerO2Tank* o2 = player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+    player->o2Tank = hub->AddComponent<PlayerO2Tank>();
     player->fuelTank = hub->AddComponent<PlayerFuelTank>();
     PlayerFlashlight* flashlight = player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    player->precision = hub->AddComponent<PlayerPrecision>();
+    player->strength = hub->AddComponent<PlayerStrength>();
     // The miner's own parts, which the gear expects to find.
     flashlight->flashlight = GameObject::Create("Flashlight")->AddComponent<FOWRevealer>();
     backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
@@ -44,49 +44,6 @@ void BuildPlayer() {
         bag->AddComponent<DroppedBackpack>();
         return bag;
     });
-    player->precision = hub->AddComponent<PlayerPrecision>();
-    player->strength = hub->AddComponent<PlayerStrength>();
-    inventory->cash = 5000;
-    inventory->Row(E::Dynamite).num = 3;
-    inventory->Row(E::O2Refill).num = 2;
-    inventory->Row(E::Saw).num = 7;
-    inventory->Row(E::JetPack).num = 1;
-    inventory->Row(E::Jump).num = 1;
-    inventory->Row(E::CreditDoubler).num = 1;
-    inventory->Row(E::PirateSkin).num = 1;
-    backpack->currBackpackLevel = BackpackLevel_ENUM::Level4;
-    o2->currO2TankLevel = O2TankLevel_ENUM::Level3;
-
-    PlayerStatistics& s = player->playerStats;
-    s.cloneCount = 4;
-    s.totalCashEarned = 18750;
-    s.totalCashSpent = 13850;
-    s.maxRagdollDistance = 23.47f;
-    s.totalFallDeaths = 1;
-    s.totalStoneDeaths = 2;
-    s.totalO2Deaths = 1;
-    s.totalTilesMined = 1342;
-    s.deepestLevelMined = 61;
-    s.ironMined = 212;
-    s.leadMined = 148;
-    s.nickelMined = 97;
-    s.cobaltMined = 55;
-    s.copperMined = 63;
-    s.silverMined = 21;
-    s.goldMined = 9;
-    s.platinumMined = 3;
-    s.amethystMined = 6;
-    s.rubyMined = 2;
-    s.bonesMined = 5;
-    s.fossilMined = 1;
-    s.artifactMined = 2;
-    s.mapMined = 1;
-    s.boxMined = 4;
-    s.ladderUsed = 38;
-    s.supportUsed = 12;
-    s.bridgeUsed = 4;
-    s.dynamiteUsed = 2;
-    s.o2RefillUsed = 1;
 }
 
 void BuildShopPreview(Scene&) {
