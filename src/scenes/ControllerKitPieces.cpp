@@ -76,8 +76,9 @@ BoxCollider* Box(GameObject* go, Vector3 centre, Vector3 size, bool trigger) {
 // Moved by its own code, not by the physics; the body keeps its colliders together as one.
 void KinematicBody(GameObject* go) { go->AddComponent<Rigidbody>()->SetIsKinematic(true); }
 
-// The trigger that JumpOnHead turns into a stomp: on top, narrower than the body, so a stomp from
-// above reaches it first and a bump from the side does not.
+// The trigger that JumpOnHead turns into a stomp. It floats above the body, higher than a miner
+// standing on the same ground reaches (0.7 over its origin), so only a miner coming down from above
+// touches it, and touches it before the body.
 void Head(GameObject* enemy, Vector3 centre, Vector3 size) {
     GameObject* head = GameObject::Create("Head");
     head->layer = enemy->layer;
@@ -170,17 +171,20 @@ GameObject* ControllerKitPieces::BuildChaser(const Vector3& feet, RaycastCharact
     auto* controller = chaser->AddComponent<RaycastCharacterController>();
     SetEnemyProbes(*controller);
     controller->movement.walkSpeed = 2.5f;
-    controller->jump.jumpVelocity = 7.0f;
+    controller->jump.jumpVelocity = 11.0f;
     auto* ai = chaser->AddComponent<EnemyAIController>();
     ai->me = controller;
     ai->targetController = target;
     ai->geometry = geometry;
     ai->jumpHeight = kChaserJumpHeight;
     ai->jumpDistance = kChaserJumpDistance;
+    // Often enough that it cannot walk past the second it has to jump in (it covers about half a
+    // unit between two looks, less than the width of that window).
+    ai->decideTime = 0.25f;
     controller->touchControls = ai;
     KinematicBody(chaser);
     Box(chaser, Vector3(0.0f, 0.1f, 0.0f), Vector3(0.66f, 0.55f, 1.0f), true);
-    Head(chaser, Vector3(0.0f, 0.575f, 0.0f), Vector3(0.5f, 0.35f, 1.0f));
+    Head(chaser, Vector3(0.0f, 0.85f, 0.0f), Vector3(0.6f, 0.24f, 1.0f));
     Dress(chaser, controller, "kit/chaser");
     return chaser;
 }
@@ -201,7 +205,7 @@ GameObject* ControllerKitPieces::BuildWalker(const Vector3& feet, float senseDis
     input->bounceVelocity = 7.0f;
     KinematicBody(walker);
     Box(walker, Vector3(0.0f, 0.05f, 0.0f), Vector3(0.8f, 0.45f, 1.0f), true);
-    Head(walker, Vector3(0.0f, 0.4f, 0.0f), Vector3(0.6f, 0.25f, 1.0f));
+    Head(walker, Vector3(0.0f, 0.85f, 0.0f), Vector3(0.7f, 0.24f, 1.0f));
     Dress(walker, controller, "kit/walker");
     Burst(walker, "fx/dust", 14);
     return walker;
@@ -222,7 +226,7 @@ GameObject* ControllerKitPieces::BuildPatroller(const Vector3& centre, float min
     if (speed > 0.0f) bat->transform()->SetLocalScale(Vector3(-1.0f, 1.0f, 1.0f));
     KinematicBody(bat);
     Box(bat, Vector3(0.0f, -0.08f, 0.0f), Vector3(0.7f, 0.4f, 1.0f), true);
-    Head(bat, Vector3(0.0f, 0.25f, 0.0f), Vector3(0.5f, 0.25f, 1.0f));
+    Head(bat, Vector3(0.0f, 0.32f, 0.0f), Vector3(0.6f, 0.24f, 1.0f));
     Look(bat, "kit/patroller");
     Burst(bat, "fx/dust", 14);
     return bat;

@@ -43,9 +43,10 @@ public:
     // A crate to fling: by a swipe that starts on it (anySwipe false) or by any swipe at all.
     static GameObject* BuildSwipeCrate(const Vector3& centre, bool anySwipe);
 
-    // How high and how far the rock biter's jump reaches, for its plans.
+    // What the rock biter's plans count on: its jump rises about 2.6 and carries about 3 on the flat,
+    // 2 when it lands on something higher.
     static constexpr float kChaserJumpHeight = 2.0f;
-    static constexpr float kChaserJumpDistance = 3.0f;
+    static constexpr float kChaserJumpDistance = 2.0f;
 };
 
 }  // namespace lodestar

@@ -193,6 +193,8 @@ TEST_F(RagdollFling, ASwipeFlingsTheCrateItStartedOnAndAnySwipeTheOther) {
     input().InjectMouseButton(0, false, centre);
     Step();
 
+    // A finger on a touch screen presses no mouse button: the swipe's picked object marks the crate.
+    fling->swipeMe = false;
     // A swipe that starts on the touched crate throws it, and the other one too.
     input().InjectTouch(2, TouchPhase::Began, centre);
     Step();
