@@ -70,7 +70,7 @@ protected:
 
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    InputSystem& input() { return *engine.Get<InputSystem>(); }
+    InputSystem& inputSystem() { return *engine.Get<InputSystem>(); }
     SwipeRecognizer& swipes() { return *SwipeRecognizer::Current(); }
     NullAudioBackend& sounds() { return static_cast<NullAudioBackend&>(engine.Get<SoundManager>()->backend()); }
     Collider* PlayerCollider() const { return character->GetComponent<Collider>(); }

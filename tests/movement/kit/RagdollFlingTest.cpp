@@ -158,13 +158,13 @@ TEST_F(RagdollFling, TheMinersHipsAreFlungBySwipesAfterDeath) {
     Step(30);
     const float restX = hips->transform()->position().x;
     // A swipe to the right, dragged over a few frames: the scene binds the updates, the ends are heard.
-    input().InjectTouch(1, TouchPhase::Began, Vector2(300, 300));
+    inputSystem().InjectTouch(1, TouchPhase::Began, Vector2(300, 300));
     Step();
     for (int x = 360; x <= 700; x += 85) {
-        input().InjectTouch(1, TouchPhase::Moved, Vector2(static_cast<float>(x), 320));
+        inputSystem().InjectTouch(1, TouchPhase::Moved, Vector2(static_cast<float>(x), 320));
         Step();
     }
-    input().InjectTouch(1, TouchPhase::Ended, Vector2(700, 320));
+    inputSystem().InjectTouch(1, TouchPhase::Ended, Vector2(700, 320));
     Step(30);
     EXPECT_GT(hips->transform()->position().x, restX + 1.0f);
     EXPECT_EQ(hips->GetComponent<RagdollControl>()->swipeCount, 1);
@@ -182,25 +182,25 @@ TEST_F(RagdollFling, ASwipeFlingsTheCrateItStartedOnAndAnySwipeTheOther) {
     Step();
 
     // A press elsewhere does not mark it, a press on it does.
-    input().InjectMouseButton(0, true, Vector2(100.0f, 100.0f));
+    inputSystem().InjectMouseButton(0, true, Vector2(100.0f, 100.0f));
     Step();
     EXPECT_FALSE(fling->swipeMe);
-    input().InjectMouseButton(0, false, Vector2(100.0f, 100.0f));
+    inputSystem().InjectMouseButton(0, false, Vector2(100.0f, 100.0f));
     Step();
-    input().InjectMouseButton(0, true, centre);
+    inputSystem().InjectMouseButton(0, true, centre);
     Step();
     EXPECT_TRUE(fling->swipeMe);
-    input().InjectMouseButton(0, false, centre);
+    inputSystem().InjectMouseButton(0, false, centre);
     Step();
 
     // A finger on a touch screen presses no mouse button: the swipe's picked object marks the crate.
     fling->swipeMe = false;
     // A swipe that starts on the touched crate throws it, and the other one too.
-    input().InjectTouch(2, TouchPhase::Began, centre);
+    inputSystem().InjectTouch(2, TouchPhase::Began, centre);
     Step();
-    input().InjectTouch(2, TouchPhase::Moved, centre + Vector2(150.0f, 0.0f));
+    inputSystem().InjectTouch(2, TouchPhase::Moved, centre + Vector2(150.0f, 0.0f));
     Step();
-    input().InjectTouch(2, TouchPhase::Ended, centre + Vector2(300.0f, 0.0f));
+    inputSystem().InjectTouch(2, TouchPhase::Ended, centre + Vector2(300.0f, 0.0f));
     StepPhysicsOnce();
     EXPECT_GT(touched->GetComponent<Rigidbody>()->velocity().x, 5.0f);
     EXPECT_FALSE(fling->swipeMe) << "used up by the throw";
@@ -208,11 +208,11 @@ TEST_F(RagdollFling, ASwipeFlingsTheCrateItStartedOnAndAnySwipeTheOther) {
 
     // A swipe that starts on empty ground throws only the one that takes any swipe.
     for (GameObject* crate : {touched, any}) crate->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero());
-    input().InjectTouch(3, TouchPhase::Began, Vector2(100.0f, 600.0f));
+    inputSystem().InjectTouch(3, TouchPhase::Began, Vector2(100.0f, 600.0f));
     Step();
-    input().InjectTouch(3, TouchPhase::Moved, Vector2(250.0f, 600.0f));
+    inputSystem().InjectTouch(3, TouchPhase::Moved, Vector2(250.0f, 600.0f));
     Step();
-    input().InjectTouch(3, TouchPhase::Ended, Vector2(400.0f, 600.0f));
+    inputSystem().InjectTouch(3, TouchPhase::Ended, Vector2(400.0f, 600.0f));
     StepPhysicsOnce();
     EXPECT_FLOAT_EQ(touched->GetComponent<Rigidbody>()->velocity().x, 0.0f);
     EXPECT_GT(any->GetComponent<Rigidbody>()->velocity().x, 5.0f);
