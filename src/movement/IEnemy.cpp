@@ -4,9 +4,9 @@
 
 namespace lodestar {
 
-Component* FindEnemy(const GameObject& object) {
+IEnemy* FindEnemy(const GameObject& object) {
     for (const auto& component : object.components())
-        if (dynamic_cast<IEnemy*>(component.get()) != nullptr) return component.get();
+        if (auto* enemy = dynamic_cast<IEnemy*>(component.get())) return enemy;
     return nullptr;
 }
 

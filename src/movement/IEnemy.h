@@ -3,7 +3,6 @@
 namespace lodestar {
 
 class Collider;
-class Component;
 class GameObject;
 class HitBox;
 
@@ -19,6 +18,6 @@ public:
 };
 
 // The first component of the object that is an enemy, or none.
-Component* FindEnemy(const GameObject& object);
+IEnemy* FindEnemy(const GameObject& object);
 
 }  // namespace lodestar

@@ -10,7 +10,7 @@ namespace lodestar {
 IEnemy* JumpOnHead::Enemy() const { return dynamic_cast<IEnemy*>(me.get()); }
 
 void JumpOnHead::Start() {
-    if (Transform* parent = transform()->parent()) me = FindEnemy(*parent->gameObject());
+    if (Transform* parent = transform()->parent()) me = dynamic_cast<Component*>(FindEnemy(*parent->gameObject()));
 }
 
 void JumpOnHead::OnTriggerEnter(Collider& other) {

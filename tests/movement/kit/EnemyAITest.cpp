@@ -92,7 +92,9 @@ TEST_F(EnemyAI, TheChoiceTable) {
         ai->moveDirection = 0.0f;
         EXPECT_EQ(ai->ChooseAction(), c.action) << c.name;
         EXPECT_EQ(ai->moveDirection, c.direction) << c.name;
-        if (c.action == Action::GO_TO_JUMP) EXPECT_FLOAT_EQ(ai->goalPosition, c.goal) << c.name;
+        if (c.action == Action::GO_TO_JUMP) {
+            EXPECT_FLOAT_EQ(ai->goalPosition, c.goal) << c.name;
+        }
         Clear();
     }
 }

@@ -149,7 +149,9 @@ TEST_F(KitEnemies, AStompKillsAndBouncesTheStomper) {
             highestSpeedUp = std::max(highestSpeedUp, controller->Velocity().y);
         }
         EXPECT_EQ(health->Health(), 3) << c.name << ": the head was met before the body";
-        if (c.bounces) EXPECT_GT(highestSpeedUp, 5.0f) << c.name;
+        if (c.bounces) {
+            EXPECT_GT(highestSpeedUp, 5.0f) << c.name;
+        }
         Seconds(0.6f);
         EXPECT_FALSE(enemy) << c.name;
         Place(12.5f, kStandY);
