@@ -150,8 +150,10 @@ void ControllerKitPieces::EquipPlayer(GameObject& character, SimpleHealth& healt
     Physics::IgnoreLayerCollision(player, LayerMask::NameToLayer("OtherPhysics"));
     Physics::IgnoreLayerCollision(player, LayerMask::NameToLayer("Ragdoll"));
     KinematicBody(&character);
-    // In the character's half scale: 0.65 x 0.95 in the world, from the soles (0.25 below the origin).
-    Box(&character, Vector3(0.0f, 0.45f, 0.0f), Vector3(1.3f, 1.9f, 1.0f), false);
+    // In the character's half scale: 0.72 x 0.95 in the world, from the soles (0.25 below the origin).
+    // A hair wider than the side probes reach (0.35), so a body the miner walks up to is touched, not
+    // driven before it.
+    Box(&character, Vector3(0.0f, 0.45f, 0.0f), Vector3(1.44f, 1.9f, 1.0f), false);
     character.AddComponent<HitBox>()->simplehealth = &health;
     character.AddComponent<BoxPuller>();
 
@@ -279,7 +281,8 @@ GameObject* ControllerKitPieces::BuildCrate(const Vector3& feet) {
 
 GameObject* ControllerKitPieces::BuildBarrel(const Vector3& centre) {
     BuildScope build;
-    GameObject* barrel = Piece("Barrel", "Default", centre);
+    // On the ground's layer: the miner stands on it and walks up against it rather than into it.
+    GameObject* barrel = Piece("Barrel", "Background", centre);
     barrel->AddComponent<SphereCollider>()->SetRadius(0.48f);
     barrel->AddComponent<Rigidbody>();
     auto* push = barrel->AddComponent<BarrelPush>();
