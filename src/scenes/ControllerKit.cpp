@@ -228,6 +228,7 @@ void BuildReadouts(ControllerKitDirector& director, PlayerModelAnimator* model) 
     // Under the title, so the two show and hide together.
     Text* value = Label("FlingValue", title->transform(), Vector2(1, 0), Vector2(0.0f, -4.0f), Vector2(300, 34), 26.0f,
                         TextAnchor::UpperRight);
+    value->GetComponent<RectTransform>()->pivot = Vector2(1, 1);
     value->bold = true;
     auto* flight = canvasObject->AddComponent<UIRagdollDistLabelUpdate>();
     flight->titleTextGO = title->gameObject();
@@ -263,6 +264,8 @@ void BuildControllerKit(Scene&) {
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;
     health->stunTime = 0.5f;
     health->invulnerableTime = 1.0f;
+    // Time to fling the body before it counts as rested and the miner comes back.
+    health->dieDelay = 2.5f;
     ControllerKitPieces::EquipPlayer(*character, *health);
 
     BuildPieces(rows, controller);

@@ -109,7 +109,8 @@ TEST_F(ControllerKitScene, TheScriptedWalkMeetsEverySampleOnTheWay) {
     float biterHighest = biterFloor, fastestBody = 0.0f, lowestAir = 100.0f, deathX = 0.0f, flungTo = 0.0f;
     int swipes = 0;
     bool died = false;
-    for (int frame = 2; frame <= 1800; ++frame) {
+    // The script's 1800 frames and the time the body needs to come to rest.
+    for (int frame = 2; frame <= 2100; ++frame) {
         engine.Step();
         seen.insert(miner->State());
         biterHighest = Mathf::Max(biterHighest, biter->transform()->position().y);
