@@ -249,7 +249,6 @@ void BuildControllerKit(Scene&) {
     GameObject::Create("ParticlePool")->AddComponent<ParticlePool>();
     BuildRock(rows);
 
-    PlayerManager* player = BuildPlayerHub();
     Vector3 start;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         if (size_t c = rows[r].find('P'); c != std::string::npos) start = Centre(r, static_cast<int>(c));
@@ -257,8 +256,7 @@ void BuildControllerKit(Scene&) {
     auto* controller = character->GetComponent<RaycastCharacterController>();
     AddPlayerInput(character);
     controller->jetpack.jetpackEnabled = true;
-    player->controller = controller;
-    player->characterGO = character;
+    BuildPlayerHub(character);
     auto* health = character->AddComponent<SimpleHealth>();
     health->maxHealth = kHealth;
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;

@@ -143,14 +143,21 @@ TEST_F(PushBox, ABarrelIsKickedAwayFromTheCharacterOnlyFromRest) {
 
 TEST_F(PushBox, TheMinerBumpsTheBarrelIntoASlowRoll) {
     GameObject* barrel = ControllerKitPieces::BuildBarrel(Vector3(9.0f, kFloorY + 0.48f, 0.0f));
-    Step(10);
-    Walk(1.0f, 1.0f);
     auto* body = barrel->GetComponent<Rigidbody>();
-    EXPECT_GT(X(body), 10.0f);
-    // The damper brings it down to about the square root of 5.
+    Step(10);
+    // The kick from rest sends it off at 4 a second, faster than the miner walks up to it.
+    float fastest = 0.0f;
+    input->SetX(1.0f);
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        fastest = std::max(fastest, body->velocity().x);
+    }
+    EXPECT_GT(fastest, 3.5f);
+    // The damper then brings it down to about the square root of 5.
     Walk(0.0f, 1.5f);
     EXPECT_GT(body->velocity().x, 1.0f);
     EXPECT_LT(body->velocity().x, 2.5f);
+    EXPECT_GT(X(body), 10.0f);
 }
 
 }  // namespace
