@@ -5,7 +5,6 @@
 #include "movement/SetUpPhysics.h"
 #include "movement/SwipeForce.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/SwipeRecognizer.h"
@@ -15,15 +14,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/services/ParticlePool.h"
-#include "platform/tilemap/BrushCatalogue.h"
 #include "platform/tilemap/PrefabRegistry.h"
-#include "platform/tilemap/TileSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerManager.h"
 #include "player/SimpleHealth.h"
+#include "scenes/CaveScene.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
 #include "scenes/ControllerKitDirector.h"
@@ -77,47 +75,7 @@ constexpr float kBatRange = 3.0f;
 constexpr float kBatSpeed = 1.6f;
 constexpr float kViewHeight = 12.0f;
 
-Vector3 Centre(int row, int column) {
-    return Vector3(static_cast<float>(column) + 0.5f, -static_cast<float>(row) - 0.5f, 0.0f);
-}
-Vector3 Feet(int row, int column) { return Centre(row, column) - Vector3(0.0f, 0.5f, 0.0f); }
-
-std::vector<std::string> Rows() {
-    std::vector<std::string> rows;
-    for (size_t start = 0; start < kCave.size();) {
-        size_t end = kCave.find('\n', start);
-        rows.emplace_back(kCave.substr(start, end - start));
-        start = end + 1;
-    }
-    return rows;
-}
-
-void BuildRock(const std::vector<std::string>& rows) {
-    const Brush* rock = BrushCatalogue::Default().Find("ice/ground0#0");
-    const Brush* deep = BrushCatalogue::Default().Find("ice/ground1#0");
-    const Brush* cave = BrushCatalogue::Default().Find("ice/background");
-    const int height = static_cast<int>(rows.size()), width = static_cast<int>(rows[0].size());
-    GameObject* back = GameObject::Create("Background Tile System");
-    back->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.5f));
-    auto* backLayer = back->AddComponent<TileSystem>();
-    backLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize, TileSystem::kDefaultChunkSize);
-    GameObject* mine = GameObject::Create("Mine Tile System");
-    mine->layer = LayerMask::NameToLayer("Background");
-    auto* mineLayer = mine->AddComponent<TileSystem>();
-    mineLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize, TileSystem::kDefaultChunkSize);
-    mineLayer->sortingOrder = 1;
-    backLayer->BeginBulkEdit();
-    mineLayer->BeginBulkEdit();
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) {
-            if (rows[r][c] == '#')
-                mineLayer->PaintTile(r, c, (r * 7 + c) % 5 == 0 ? deep : rock);
-            else if (r > 0 && r < height - 1)
-                backLayer->PaintTile(r, c, cave);
-        }
-    mineLayer->EndBulkEdit();
-    backLayer->EndBulkEdit();
-}
+Vector3 Feet(int row, int column) { return CaveScene::Centre(row, column) - Vector3(0.0f, 0.5f, 0.0f); }
 
 // The biter's staircase: each row's run of '=' is one block, one box collider in its geometry.
 std::vector<Ref<BoxCollider>> BuildBlocks(const std::vector<std::string>& rows) {
@@ -152,7 +110,7 @@ void BuildPieces(const std::vector<std::string>& rows, RaycastCharacterControlle
     const std::vector<Ref<BoxCollider>> blocks = BuildBlocks(rows);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-            const Vector3 at = Centre(r, c);
+            const Vector3 at = CaveScene::Centre(r, c);
             switch (rows[r][c]) {
                 case 'r':
                     if (const Prefab* pad = PrefabRegistry::Find("RespawnPad")) {
@@ -238,21 +196,12 @@ void BuildReadouts(ControllerKitDirector& director, PlayerModelAnimator* model) 
 }
 
 void BuildControllerKit(Scene&) {
-    const std::vector<std::string> rows = Rows();
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
-    auto* camera = eye->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0.04f, 0.05f, 0.09f, 1.0f);
-    eye->transform()->SetPosition(
-        Vector3(0.0f, 0.0f, -kViewHeight * 0.5f / Mathf::Tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad)));
+    const std::vector<std::string> rows = CaveScene::Rows(kCave);
+    Camera* camera = CaveScene::BuildCamera(kViewHeight);
     GameObject::Create("ParticlePool")->AddComponent<ParticlePool>();
-    BuildRock(rows);
+    CaveScene::BuildRock(rows, "ice");
 
-    Vector3 start;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        if (size_t c = rows[r].find('P'); c != std::string::npos) start = Centre(r, static_cast<int>(c));
-    GameObject* character = BuildCharacter(start);
+    GameObject* character = BuildCharacter(CaveScene::Find(rows, 'P'));
     auto* controller = character->GetComponent<RaycastCharacterController>();
     AddPlayerInput(character);
     controller->jetpack.jetpackEnabled = true;

@@ -6,28 +6,23 @@
 #include "movement/RespawnPoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
 #include "player/SimpleHealth.h"
+#include "scenes/CaveScene.h"
 
 #include <fmt/format.h>
 
 namespace lodestar {
 
-namespace {
-// How quickly the camera closes on the miner, per second.
-constexpr float kFollowRate = 6.0f;
-}  // namespace
-
 void ControllerKitDirector::Start() { Follow(true); }
 
 void ControllerKitDirector::LateUpdate() {
     WatchDeath();
-    TopUp();
+    // The chaser's steps draw on the miner's air too.
+    CaveScene::TopUpTanks();
     ShowReadouts();
     Follow(false);
 }
@@ -50,15 +45,6 @@ void ControllerKitDirector::WatchDeath() {
     }
 }
 
-void ControllerKitDirector::TopUp() {
-    // The kit is for trying things: the chaser's steps draw on the miner's air, which is refilled
-    // whenever half is gone.
-    PlayerManager* player = Singleton<PlayerManager>::Instance();
-    if (player == nullptr) return;
-    if (player->o2Tank && player->o2Tank->GetO2RemainingPercentage() < 50.0f) player->o2Tank->RefillO2Tank();
-    if (player->fuelTank && player->fuelTank->GetFuelRemainingPercentage() < 50.0f) player->fuelTank->RefillFuelTank();
-}
-
 void ControllerKitDirector::ShowReadouts() {
     const int left = health ? health->Health() : 0;
     for (size_t i = 0; i < hearts.size(); ++i)
@@ -78,16 +64,9 @@ void ControllerKitDirector::ShowReadouts() {
 
 void ControllerKitDirector::Follow(bool snap) {
     if (!view || !character) return;
-    Transform* eye = view->transform();
-    Vector3 at = eye->position();
-    Vector3 target = model && model->ragdollEnabled() && model->root ? model->root->position()
-                                                                      : character->transform()->position();
-    const float halfHeight = view->ViewHeightAt(-at.z) * 0.5f, halfWidth = halfHeight * view->aspect();
-    target.x = Mathf::Clamp(target.x, caveMin.x + halfWidth, Mathf::Max(caveMin.x + halfWidth, caveMax.x - halfWidth));
-    target.y =
-        Mathf::Clamp(target.y, caveMin.y + halfHeight, Mathf::Max(caveMin.y + halfHeight, caveMax.y - halfHeight));
-    const float t = snap ? 1.0f : Mathf::Clamp01(kFollowRate * Time::deltaTime());
-    eye->SetPosition(Vector3(Mathf::Lerp(at.x, target.x, t), Mathf::Lerp(at.y, target.y, t), at.z));
+    const Vector3 target = model && model->ragdollEnabled() && model->root ? model->root->position()
+                                                                            : character->transform()->position();
+    CaveScene::Follow(*view, target, caveMin, caveMax, snap);
 }
 
 }  // namespace lodestar

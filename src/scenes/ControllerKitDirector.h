@@ -45,7 +45,6 @@ public:
 
 private:
     void WatchDeath();
-    void TopUp();
     void ShowReadouts();
     void Follow(bool snap);
 };

@@ -29,6 +29,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "player/SimpleHealth.h"
+#include "scenes/CharacterBuilder.h"
 #include "scenes/KitLook.h"
 
 #include <string>
@@ -39,14 +40,6 @@ namespace {
 
 // Over the tiles, under the miner (10).
 constexpr int kPieceOrder = 6;
-
-RaycastCollider Probe(float x, float y, float distance, RC_Direction direction) {
-    RaycastCollider probe;
-    probe.offset = Vector3(x, y, 0.0f);
-    probe.distance = distance;
-    probe.direction = direction;
-    return probe;
-}
 
 GameObject* Piece(const char* name, const char* layer, const Vector3& at) {
     GameObject* go = GameObject::Create(name);
@@ -111,10 +104,7 @@ void SetEnemyProbes(RaycastCharacterController& c) {
     c.headColliders = {Probe(-0.2f, 0.1f, 0.4f, RC_Direction::UP), Probe(0.2f, 0.1f, 0.4f, RC_Direction::UP)};
     c.sides = {Probe(0.0f, -0.1f, 0.35f, RC_Direction::LEFT), Probe(0.0f, -0.1f, 0.35f, RC_Direction::RIGHT),
                Probe(0.0f, 0.35f, 0.35f, RC_Direction::LEFT), Probe(0.0f, 0.35f, 0.35f, RC_Direction::RIGHT)};
-    c.backgroundLayer = LayerMask::NameToLayer("Background");
-    c.passThroughLayer = LayerMask::NameToLayer("PassThrough");
-    c.ladderPassThroughLayer = LayerMask::NameToLayer("LadderPassThrough");
-    c.climableLayer = LayerMask::NameToLayer("Climable");
+    SetProbeLayers(c);
     c.ledgeHanging.canLedgeHang = false;
     c.wall.canWallJump = false;
     c.wall.canWallSlide = false;

@@ -68,7 +68,7 @@ Routine EnemyBounceAndFall::Die() {
 
 void EnemyBounceAndFall::KillFromAbove(HitBox& other, Collider& me) {
     if (hasHitPlayer) return;
-    RaycastCharacterController* stomper = other.simplehealth ? other.simplehealth->controller.get() : nullptr;
+    RaycastCharacterController* stomper = other.Character();
     if (stomper == nullptr) return;
     me.SetEnabled(false);
     Kill();

@@ -9,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Tween.h"
-#include "player/SimpleHealth.h"
 
 namespace lodestar {
 
@@ -75,7 +74,7 @@ void EnemyPatrol::KillFromBelow(float) {
 
 void EnemyPatrol::KillFromAbove(HitBox& other, Collider& me) {
     if (hasHitPlayer) return;
-    RaycastCharacterController* stomper = other.simplehealth ? other.simplehealth->controller.get() : nullptr;
+    RaycastCharacterController* stomper = other.Character();
     if (stomper == nullptr) return;
     me.SetEnabled(false);
     Kill();

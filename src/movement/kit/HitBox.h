@@ -8,6 +8,7 @@
 namespace lodestar {
 
 class Collectable;
+class RaycastCharacterController;
 class SimpleHealth;
 
 // Where a kit character can be hurt: enemies, projectiles and collectables touch its collider and
@@ -17,6 +18,8 @@ public:
     Ref<SimpleHealth> simplehealth;
 
     virtual void Damage(int32_t amount);
+    // The character whose health this is, when the health is on one: the one a stomp bounces.
+    RaycastCharacterController* Character() const;
     // A collectable was picked up; a hit box that keeps score overrides this.
     virtual void Collect(Collectable& item);
 };

@@ -1,3 +1,5 @@
+#include "../SandboxSceneTest.h"
+
 #include "movement/PlayerModelAnimator.h"
 #include "movement/RagdollControl.h"
 #include "movement/RaycastCharacterController.h"
@@ -12,45 +14,24 @@
 #include "movement/kit/JumpOnHead.h"
 #include "movement/kit/PushablePullableBox.h"
 #include "movement/kit/Shooter.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/SceneManager.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/PresentationSystems.h"
 #include "platform/render/Renderable.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
 #include "player/SimpleHealth.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <set>
 
 namespace lodestar {
 namespace {
 
-class ControllerKitScene : public ::testing::Test {
+class ControllerKitScene : public SandboxSceneTest {
 protected:
-    void SetUp() override {
-        PresentationOptions options;
-        options.headless = true;
-        options.nullRenderer = true;
-        PresentationSystems::AddTo(engine, options);
-    }
     void Load(const char* script = nullptr) {
-        if (script != nullptr) {
-            std::string error;
-            auto events = InputScript::Load(script, error);
-            ASSERT_TRUE(events) << error;
-            engine.Get<InputSystem>()->SetScript(std::make_unique<InputScript>(std::move(*events)));
-        }
-        SceneManager::LoadScene("ControllerKit");
-        engine.Step();
+        LoadSandbox("ControllerKit", script);
         player = Object::FindObjectOfType<PlayerManager>();
         ASSERT_NE(player, nullptr);
         miner = player->controller.get();
@@ -63,7 +44,6 @@ protected:
         return n;
     }
 
-    Engine engine{EngineConfig{true, 1.0f / 60.0f}};
     PlayerManager* player = nullptr;
     RaycastCharacterController* miner = nullptr;
     SimpleHealth* health = nullptr;
