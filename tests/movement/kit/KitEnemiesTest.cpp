@@ -32,8 +32,11 @@ TEST_F(KitEnemies, TheWalkerSleepsTillTheCameraComesThenTurnsAtWalls) {
     GameObject* go = ControllerKitPieces::BuildWalker(Vector3(4.0f, kFloorY, 0.0f), 3.0f);
     auto* walker = go->GetComponent<EnemyBounceAndFall>();
     auto* input = go->GetComponent<EnemyBounceAndFallInput>();
+    int heard = 0;
+    walker->CharacterAnimationEvent.Subscribe([&heard](CharacterState, CharacterState) { ++heard; });
     Seconds(0.5f);
     EXPECT_FALSE(walker->controllerActive) << "the camera is 4 away";
+    EXPECT_EQ(heard, 30) << "its look hears its state in every frame, asleep too";
     EXPECT_FLOAT_EQ(go->transform()->position().x, 4.0f);
     camera->transform()->SetPosition(Vector3(1.5f, 0.0f, -10.0f));
     Seconds(0.5f);
@@ -165,6 +168,16 @@ TEST_F(KitEnemies, AStompKillsAndBouncesTheStomper) {
     walker->GetComponent<EnemyBounceAndFall>()->KillFromAbove(PlayerHitBox(), HeadOf(walker));
     EXPECT_EQ(controller->Velocity(), Vector2(1.5f, 7.0f));
     EXPECT_FALSE(HeadOf(walker).enabled());
+
+    // Knocked from below, a walker is thrown up and dies; one that is already dying is left alone.
+    auto* knocked = ControllerKitPieces::BuildWalker(Vector3(9.0f, kFloorY, 0.0f), 0.0f)->GetComponent<EnemyBounceAndFall>();
+    Step();
+    knocked->KillFromBelow(1.0f);
+    EXPECT_FLOAT_EQ(knocked->Velocity().y, 30.0f);
+    EXPECT_TRUE(knocked->hasHitPlayer);
+    knocked->SetVelocity(Vector2(0.0f, 0.0f));
+    knocked->KillFromBelow(1.0f);
+    EXPECT_FLOAT_EQ(knocked->Velocity().y, 0.0f);
 }
 
 TEST_F(KitEnemies, TheTurretFiresEveryThreeSecondsAndAShotHurtsOnce) {
