@@ -81,4 +81,8 @@ Vector3 PlayerManager::GetPlayerTileIndexWorldPosition() const {
     return tiles->MineTileSystem->WorldPositionFromTileIndex(GetPlayerTileIndex());
 }
 
+Vector3 PlayerManager::GetPlayerWorldPos() const {
+    return characterGO ? characterGO->transform()->position() : Vector3::zero();
+}
+
 }  // namespace lodestar

@@ -106,6 +106,8 @@ public:
     TileIndex GetPlayerTileIndex() const;
     // World centre of the player's cell.
     Vector3 GetPlayerTileIndexWorldPosition() const;
+    // Where the character is.
+    Vector3 GetPlayerWorldPos() const;
 };
 
 }  // namespace lodestar

@@ -13,6 +13,7 @@
 #include "platform/tilemap/BrushCatalogue.h"
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/LoadingSceneTutorial.h"
+#include "scenes/MineSceneTemplates.h"
 #include "scenes/MineWorlds.h"
 
 #include <fmt/format.h>
@@ -39,6 +40,9 @@ LoadingSceneMine LoadingScene::BuildMine() {
         brushes->_brushRecords.emplace_back(brush->guid, brush.get());
     mine.tileMapSerializer->runtimeDb = brushes;
     mine.tileMapSerializer->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->fogOfWarSystem = mine.fogOfWar;
+    mine.mineManager->tileMapSerializer = mine.tileMapSerializer;
+    MineSceneTemplates::SetUpMineManager(*mine.mineManager);
 
     GameObject* generatorObject = GameObject::Create("MineGenerator");
     MineGenerator* generator = generatorObject->AddComponent<MineGenerator>();
@@ -59,6 +63,7 @@ LoadingSceneMine LoadingScene::BuildMine() {
         generator->OreBrushes.push_back(ores);
         generator->BackgroundBrushes.push_back(background);
     }
+    MineSceneTemplates::SetUpGeneratorEffects(*generator);
     generator->tutorialLevelPrefabs = LoadingSceneTutorial::TutorialLevelPrefabs();
     return mine;
 }

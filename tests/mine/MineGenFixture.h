@@ -61,6 +61,7 @@ protected:
         fog = mine.fogOfWar->gameObject()->AddComponent<RecordingFOW>();
         mine.mineGenerator->fogOfWarSystem = fog;
         mine.tileMapSerializer->fogOfWarSystem = fog;
+        mine.mineManager->fogOfWarSystem = fog;
         if (tweak) tweak(*mine.mineGenerator);
         return mine.mineGenerator;
     }

@@ -1,6 +1,8 @@
+#include "app/ProgramRunner.h"
 #include "mine/MineTextFormat.h"
 #include "mine/TileFlags.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/render/Png.h"
 #include "platform/save/SaveStore.h"
 #include "platform/tilemap/Brush.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -102,6 +105,13 @@ TEST(MineTextFormatRead, TheTutorialLayoutReads) {
     EXPECT_EQ(stores, 1);
 }
 
+// A folder of this test run's own for the files the tool reads and writes: other checkouts may run the
+// same tests at the same time.
+std::string Scratch() {
+    static const TemporaryFolder folder("lodestar-minegen-test");
+    return folder.path().string() + "/";
+}
+
 // Runs the built tool and returns its standard output and exit status.
 std::pair<std::string, int> RunMinegen(const std::string& arguments) {
     const std::string command = std::string(LODESTAR_BINARY_DIR) + "/lodestar-minegen " + arguments + " 2>/dev/null";
@@ -151,7 +161,7 @@ TEST(MineTextFormatTool, SameSeedSameMineOtherSeedOtherMine) {
 }
 
 TEST(MineTextFormatTool, DrawsThePictureAtEightPixelsACell) {
-    const std::string file = testing::TempDir() + "lodestar-minegen-test.png";
+    const std::string file = Scratch() + "lodestar-minegen-test.png";
     auto [out, status] = RunMinegen("--world 0 --start right --seed 3 --format png --out " + file);
     ASSERT_EQ(status, 0);
     auto layout = RunMinegen("--world 0 --start right --seed 3");
@@ -172,7 +182,7 @@ TEST(MineTextFormatTool, RefusesBadArguments) {
     for (const char* args : {"", "--world 6 --start left --seed 1", "--world 1 --start top --seed 1",
                              "--world 1 --start left --seed x", "--world 1 --start left --seed 1 --format png",
                              "--world 1 --start left --seed 1 --format jpeg",
-                             "--world 1 --start left", "--world", "--bogus 1"})
+                             "--world 1 --start left", "--seed 1", "--world", "--bogus 1"})
         EXPECT_EQ(RunMinegen(args).second, 2) << args;
 }
 
@@ -188,7 +198,7 @@ std::multiset<std::string> ArtefactLines(const std::string& out) {
 }
 
 TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
-    const std::string file = testing::TempDir() + "lodestar-minegen-save.dat";
+    const std::string file = Scratch() + "lodestar-minegen-save.dat";
     std::remove(file.c_str());
     ASSERT_TRUE(SaveStore::SaveFloat(file + "?tag=playerO2Level", 12.5f));
     auto generated = RunMinegen("--world 5 --start right --seed 4 --save " + file);
@@ -202,7 +212,7 @@ TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
     EXPECT_FALSE(ArtefactLines(loaded.first).empty());
 
     // Saving the loaded mine again writes the same map and fog.
-    const std::string again = testing::TempDir() + "lodestar-minegen-again.dat";
+    const std::string again = Scratch() + "lodestar-minegen-again.dat";
     std::remove(again.c_str());
     ASSERT_EQ(RunMinegen("--load " + file + " --world 5 --save " + again).second, 0);
     auto record = [](const std::string& path, const char* tag) {
@@ -220,11 +230,124 @@ TEST(MineTextFormatTool, SavedMapLoadsBackAsTheSameMine) {
     std::remove(again.c_str());
 }
 
+// The lines of one section of the tool's output, up to the next section or the end.
+std::vector<std::string> SectionLines(const std::string& out, const std::string& title) {
+    std::vector<std::string> lines;
+    const size_t start = out.find("\n" + title + "\n");
+    if (start == std::string::npos) return lines;
+    std::istringstream in(out.substr(start + title.size() + 2));
+    for (std::string line; std::getline(in, line) && line != "pickups";) lines.push_back(line);
+    return lines;
+}
+
+std::string WriteActions(const std::string& name, const std::string& text) {
+    const std::string path = Scratch() + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+}
+
+TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
+    auto plain = RunMinegen("--world 0 --seed 1");
+    ASSERT_EQ(plain.second, 0);
+    std::string error;
+    auto layout = MineTextFormat::Read(plain.first, error);
+    ASSERT_TRUE(layout) << error;
+    // Cells to work on, found in the generated mine: an ore, and a column of Ground0 to dig.
+    const int ground = 45;
+    TileIndex ore{-1, -1};
+    int column = -1;
+    for (int c = 40; c < layout->columns - 40 && column < 0; ++c) {
+        bool solid = true;
+        for (int r = ground; r < ground + 14; ++r) solid = solid && layout->mine[r][c] == "T3";
+        if (solid) column = c;
+    }
+    for (int r = ground; r < layout->rows && ore.row < 0; ++r)
+        for (int c = 0; c < layout->columns && ore.row < 0; ++c)
+            if (layout->mine[r][c] == "O0") ore = {r, c};  // iron
+    ASSERT_GE(column, 0);
+    ASSERT_GE(ore.row, 0);
+    const std::string a = std::to_string(ground) + " " + std::to_string(column);
+    const std::string below = std::to_string(ground + 1) + " " + std::to_string(column);
+    const std::string shaft = std::to_string(ground + 2) + " " + std::to_string(column);
+    const std::string actions = "# a dig, a ladder, a shaft\n"
+                                "strike " + a + "\n"
+                                "strike " + std::to_string(ore.row) + " " + std::to_string(ore.column) + " 100\n"
+                                "strike 0 0\n"
+                                "\n"
+                                "break " + below + "\n"
+                                "place Ladder " + below + "\n"
+                                "place Store " + a + "\n"
+                                "place Elevator " + shaft + "\n"
+                                "saw " + below + "\n"
+                                "saw " + below + "\n"
+                                "wait 1.5\n";
+    const std::string file = WriteActions("lodestar-minegen-actions.txt", actions);
+    const std::string saved = Scratch() + "lodestar-minegen-actions.dat";
+    std::remove(saved.c_str());
+    auto worked = RunMinegen("--world 0 --seed 1 --actions " + file + " --save " + saved);
+    ASSERT_EQ(worked.second, 0);
+    EXPECT_EQ(SectionLines(worked.first, "actions"),
+              (std::vector<std::string>{"strike " + a + " true",
+                                        "strike " + std::to_string(ore.row) + " " + std::to_string(ore.column) + " 100 true",
+                                        "strike 0 0 false", "break " + below + " true", "place Ladder " + below + " true",
+                                        "place Store " + a + " false", "place Elevator " + shaft + " true",
+                                        "saw " + below + " true", "saw " + below + " false", "wait 1.5 true"}));
+    const std::vector<std::string> pickups = SectionLines(worked.first, "pickups");
+    EXPECT_NE(std::find(pickups.begin(), pickups.end(),
+                        std::to_string(ore.row) + " " + std::to_string(ore.column) + " Iron"),
+              pickups.end());
+    auto after = MineTextFormat::Read(worked.first.substr(0, worked.first.find("\nactions\n") + 1), error);
+    ASSERT_TRUE(after) << error;
+    EXPECT_EQ(after->mine[ground][column], "T3:1") << "cracked";
+    EXPECT_EQ(after->mine[ground + 1][column], ".") << "dug, laddered and sawn";
+    for (int r = ground + 2; r < ground + 14; ++r) EXPECT_EQ(after->mine[r][column], "I3") << r;
+    EXPECT_EQ(after->mine[ore.row][ore.column], ".");
+    EXPECT_NE(MapSections(worked.first), MapSections(plain.first));
+
+    // The saved level file brings back the worked mine.
+    auto loaded = RunMinegen("--load " + saved);
+    ASSERT_EQ(loaded.second, 0);
+    EXPECT_EQ(MapSections(loaded.first), MapSections(worked.first));
+    std::remove(file.c_str());
+    std::remove(saved.c_str());
+}
+
+TEST(MineTextFormatTool, ABadActionsLineIsReportedWithItsNumber) {
+    const struct {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"strike 50 40\ndig 50 40\n", 2},
+        {"\n# fine\nstrike 50\n", 3},
+        {"strike 50 40 0\n", 1},
+        {"strike 50 forty\n", 1},
+        {"break 50 40 7\n", 1},
+        {"place Teleporter 50 40\n", 1},
+        {"place Ladder 50\n", 1},
+        {"saw\n", 1},
+        {"wait -1\n", 1},
+        {"wait 601\n", 1},
+        {"wait soon\n", 1},
+        {"strike 99999999999 1\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string file = WriteActions("lodestar-minegen-bad.txt", c.text);
+        ProgramRunner runner;
+        const ProgramRun run = runner.Run("lodestar-minegen", {"--world", "0", "--seed", "1", "--actions", file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("line " + std::to_string(c.line) + ":"), std::string::npos) << run.err;
+        std::remove(file.c_str());
+    }
+    EXPECT_EQ(RunMinegen("--world 0 --seed 1 --actions /nonexistent/actions.txt").second, 2);
+}
+
 TEST(MineTextFormatTool, LoadAndSaveRefuseWhatTheyCannotUse) {
     EXPECT_EQ(RunMinegen("--load /nonexistent/SG1L0.dat").second, 2);
     EXPECT_EQ(RunMinegen("--world 0 --start left --seed 1 --save /nonexistent/dir/SG1L0.dat").second, 1);
     // A level file without a map gets a new mine, as in the game.
-    const std::string empty = testing::TempDir() + "lodestar-minegen-empty.dat";
+    const std::string empty = Scratch() + "lodestar-minegen-empty.dat";
     { std::ofstream(empty, std::ios::binary | std::ios::trunc); }
     auto out = RunMinegen("--load " + empty + " --start left");
     EXPECT_EQ(out.second, 0);

@@ -436,6 +436,24 @@ TEST_F(MineMapRoad, GenerateSaveLoadGivesBackTheSameFourLayers) {
         TileData* turned = tsm.MineTileSystem->GetTile(80, 40);
         turned->rotation = turned->paintedRotation = 2;
         turned->variationIndex = 1;
+        // Digging and placing in a block of known ground: a crack, a tunnel with a ladder, a support
+        // column, a store, a bridge and a shaft.
+        MineManager& mm = *mine.mineManager;
+        constexpr int r0 = 100, c0 = 60;
+        for (int r = r0; r < r0 + 16; ++r)
+            for (int c = c0; c < c0 + 6; ++c) tsm.MineTileSystem->PaintTile(r, c, Named("mars/ground2#0"));
+        mm.MineTileAtIndex({r0, c0}, false, false, 3, MineDirection::FROMBELOW);
+        ASSERT_EQ(TileFlags::GetTileState(tsm.MineTileSystem->GetTile(r0, c0)->userFlags), 1);
+        for (int c = c0; c < c0 + 5; ++c) ASSERT_TRUE(mm.DestroyTileAtIndex({r0 + 1, c}, true, false));
+        ASSERT_TRUE(mm.DestroyTileAtIndex({r0 + 2, c0 + 3}, true, false));
+        ASSERT_TRUE(mm.PlaceLadderAtIndex({r0 + 1, c0}));
+        ASSERT_TRUE(mm.PlaceSupportAtIndex({r0 + 1, c0 + 1}));
+        ASSERT_TRUE(mm.PlaceStoreAtIndex({r0 + 1, c0 + 2}));
+        ASSERT_TRUE(mm.PlaceBridgeAtIndex({r0 + 1, c0 + 3}));
+        ASSERT_TRUE(mm.PlaceElevatorAtIndex({r0 + 1, c0 + 4}, 12));
+        first.Step();
+        first.Step();
+        ASSERT_EQ(TileFlags::GetTileItemType(tsm.MineTileSystem->GetTile(r0 + 12, c0 + 4)->userFlags), 3);
         fog->revealedBuffer = explored;
         before = DumpLayers(tsm);
         ASSERT_TRUE(mine.tileMapSerializer->SaveTileSystems(2, Mars));
@@ -456,7 +474,9 @@ TEST_F(MineMapRoad, GenerateSaveLoadGivesBackTheSameFourLayers) {
     for (const Ref<TileSystem>& layer : {mine.tileSystemManager->MineTileSystem, mine.tileSystemManager->SupportTileSystem})
         for (int r = 0; r < layer->RowCount(); ++r)
             for (int c = 0; c < layer->ColumnCount(); ++c)
-                if (const TileData* t = layer->GetTile(r, c)) ASSERT_EQ(t->userFlags, t->brush->userFlags) << r << " " << c;
+                if (const TileData* t = layer->GetTile(r, c)) {
+                    ASSERT_EQ(t->userFlags, t->brush->userFlags) << r << " " << c;
+                }
 }
 
 // A level file whose map cannot be read counts as one without a map: a new mine is generated.

@@ -1,12 +1,15 @@
 // lodestar-minegen: generates one world's mine headless and prints it.
-//   lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]
-//                    [--load LEVELFILE] [--save LEVELFILE]
+//   lodestar-minegen --world 0..5 --seed N [--start left|middle|right] [--format text|png] [--out FILE]
+//                    [--load LEVELFILE] [--actions FILE] [--save LEVELFILE]
 // The mine goes to standard output (or FILE) in the mine text format, or as a PNG picture drawn with the
-// game's art at 8 pixels a cell (png needs --out). --load builds the mine from a level file's saved map
-// as the loading scene does (a file without a map gets a new mine); the world then only picks the brush
-// set, and --world, --start and --seed may be left out. --save writes the mine's map and fog into a
-// level file, keeping the file's other values. Exit status: 0 done, 1 the game data is missing or a file
-// could not be written, 2 bad arguments or a level file that cannot be read.
+// game's art at 8 pixels a cell (png needs --out). Without --start the generator draws the start area
+// from the seed. --load builds the mine from a level file's saved map as the loading scene does (a file
+// without a map gets a new mine); the world then only picks the brush set, and --world, --start and
+// --seed may be left out. --actions applies mine actions (see MineActions.h) once the mine exists and
+// adds the sections "actions" and "pickups" to the text. --save writes the mine's map and fog into a
+// level file after the actions, keeping the file's other values. Exit status: 0 done, 1 the game data is
+// missing or a file could not be written, 2 bad arguments, a bad actions line or a level file that
+// cannot be read.
 
 #include "game/GameData.h"
 #include "game/LevelManager.h"
@@ -16,6 +19,7 @@
 #include "mine/MineManager.h"
 #include "mine/MineTextFormat.h"
 #include "mine/TileMapSerializer.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
@@ -31,6 +35,8 @@
 #include "platform/render/art/WorldPalette.h"
 #include "scenes/LoadingScene.h"
 
+#include "MineActions.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,16 +48,26 @@ using namespace lodestar;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lodestar-minegen --world 0..5 --start left|middle|right --seed N [--format text|png] [--out FILE]\n"
-    "                        [--load LEVELFILE] [--save LEVELFILE]\n"
+    "usage: lodestar-minegen --world 0..5 --seed N [--start left|middle|right] [--format text|png] [--out FILE]\n"
+    "                        [--load LEVELFILE] [--actions FILE] [--save LEVELFILE]\n"
     "  --world W       0 Meteor, 1 Moon, 2 Star, 3 Ice, 4 Cheese, 5 Mars\n"
-    "  --start S       where the start area lies: left, middle or right\n"
     "  --seed N        the random seed, 0 to 4294967295; the same seed makes the same mine\n"
+    "  --start S       where the start area lies: left, middle or right (drawn from the seed if left out)\n"
     "  --format F      text (the mine text format, the default) or png (8 pixels a cell, needs --out)\n"
     "  --out FILE      write to FILE instead of standard output\n"
     "  --load FILE     build the mine from a level file's saved map; --world then only picks the brushes,\n"
     "                  and --world, --start and --seed may be left out\n"
-    "  --save FILE     write the mine's map and fog into a level file, keeping its other values\n"
+    "  --actions FILE  apply mine actions, one a line, once the mine exists, and print what each did\n"
+    "                  and the loose ore pickups after the mine:\n"
+    "                    strike ROW COL [STRENGTH]  one pickaxe strike from above (strength 1, plain pickaxe)\n"
+    "                    break ROW COL              break the tile at once\n"
+    "                    place ITEM ROW COL         ITEM: Ladder, Support, Bridge, Elevator, O2Station,\n"
+    "                                               FuelStation or Store\n"
+    "                    saw ROW COL                take a ladder, shaft, bridge or support back\n"
+    "                    wait SECONDS               let game time pass (0 to 600)\n"
+    "                  ROW and COL number the cells as the text output does; '#' starts a comment line\n"
+    "  --save FILE     write the mine's map and fog into a level file after the actions, keeping its\n"
+    "                  other values\n"
     "  --help, -h      show this text\n";
 
 int Usage(const std::string& problem) {
@@ -85,6 +101,7 @@ int main(int argc, char** argv) {
     std::string out;
     std::string load;
     std::string save;
+    std::string actionsFile;
     bool png = false;
     CommandOptions options(argc, argv);
     while (options.Next()) {
@@ -112,6 +129,8 @@ int main(int argc, char** argv) {
             out = options.Value().value_or("");
         } else if (options.Is("--load")) {
             load = options.Value().value_or("");
+        } else if (options.Is("--actions")) {
+            actionsFile = options.Value().value_or("");
         } else if (options.Is("--save")) {
             save = options.Value().value_or("");
         } else {
@@ -123,11 +142,23 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.failed()) return Usage(options.error());
-    if (load.empty() && (!world || !start || !seed)) return Usage("--world, --start and --seed are required");
+    if (load.empty() && (!world || !seed)) return Usage("--world and --seed are required");
     if (!load.empty() && !std::filesystem::is_regular_file(load)) return Usage("--load: cannot read " + load);
     if (!world) world = 0;
     if (!seed) seed = 0;
     if (png && out.empty()) return Usage("--format png needs --out FILE");
+    std::vector<MineActions::Action> actions;
+    if (!actionsFile.empty()) {
+        const std::optional<std::string> text = TextFile::Read(actionsFile);
+        if (!text) return Usage("--actions: cannot read " + actionsFile);
+        std::string problem;
+        std::optional<std::vector<MineActions::Action>> parsed = MineActions::Parse(*text, problem);
+        if (!parsed) {
+            std::fprintf(stderr, "lodestar-minegen: %s: %s\n", actionsFile.c_str(), problem.c_str());
+            return 2;
+        }
+        actions = std::move(*parsed);
+    }
 
     std::string error;
     if (!GameData::Check(error)) {
@@ -172,6 +203,8 @@ int main(int argc, char** argv) {
     }
     // The artefact list is not part of the map; the game rebuilds it from the tiles when it has none.
     if (!load.empty()) mine.mineManager->artifactLocationList = generator->FindArtifactsForBadSaveFile();
+    std::vector<bool> answers;
+    for (const MineActions::Action& action : actions) answers.push_back(MineActions::Apply(action, *mine.mineManager, engine));
     if (!save.empty()) {
         // Saving into the target keeps its other values, as a save into an existing level file does.
         std::error_code ec;
@@ -190,7 +223,8 @@ int main(int argc, char** argv) {
                                                  8, WorldPalette::For(worldName).skyTop);
         return WritePng(out, picture) ? 0 : 1;
     }
-    const std::string text = MineTextFormat::Write(*generator, *world, *seed);
+    std::string text = MineTextFormat::Write(*generator, *world, *seed);
+    if (!actionsFile.empty()) text += MineActions::Report(actions, answers, *mine.mineManager);
 
     if (out.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -1,0 +1,10 @@
+#include "mine/FallDelay.h"
+
+namespace lodestar {
+
+void FallDelay::Fall() {
+    SetEnabled(true);
+    doFallUpdate = true;
+}
+
+}  // namespace lodestar
