@@ -1,7 +1,15 @@
 #include "player/PlayerManager.h"
 
 #include "mine/TileSystemManager.h"
+#include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/Achievements.h"
+#include "player/PlayerBackpack.h"
+#include "player/PlayerInventory.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace lodestar {
 
@@ -68,6 +76,21 @@ void PlayerManager::EnablePreviousTool() {
     Show(mineLaserLeftGO, false);
     Show(pickaxeLeftGO, false);
 }
+
+void PlayerManager::SellBackpack() {
+    if (!backpack) return;
+    // Doubled wide, so the doubler cannot wrap the sale into a debt.
+    int64_t amount = backpack->SellBackpack();
+    if (inventory && inventory->Own(InventoryItem_Enum::CreditDoubler)) amount *= 2;
+    if (amount <= 0) return;
+    const auto paid = static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
+    if (inventory) inventory->AddCredits(paid);
+    PlayerStatistics::Add(playerStats.totalCashEarned, paid);
+    Achievements::ReportScore("TopEarners", playerStats.totalCashEarned);
+    Log::Info("Sold Backpack for " + std::to_string(paid));
+}
+
+bool PlayerManager::RunningShoesActive() const { return controller && controller->movement.alwaysRun; }
 
 TileIndex PlayerManager::GetPlayerTileIndex() const {
     TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();

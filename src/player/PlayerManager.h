@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/tilemap/TileIndex.h"
+#include "player/CharacterSkin_ENUM.h"
 #include "player/PlayerStatistics.h"
 
 #include <string>
@@ -66,6 +67,7 @@ public:
     bool prevRunningShoeState = false;
 
     PlayerStatistics playerStats;
+    CharacterSkin_ENUM currentSkin = CharacterSkin_ENUM::Default;
     // Rows below the start row of the model's cell.
     int32_t playerDepth = 0;
     // The last hand tool was the pickaxe (else the laser).
@@ -101,6 +103,12 @@ public:
 
     // A short text rising over the player, through the mine's floating-text display when it is set.
     void PlayerFloatingText(const std::string& message);
+
+    // The backpack's ore sold at the price sheet's prices (doubled by the credit doubler) into cash.
+    void SellBackpack();
+    bool RunningShoesActive() const;
+    CharacterSkin_ENUM GetCharacterSkin() const { return currentSkin; }
+    void SetCharacterSkin(CharacterSkin_ENUM skin) { currentSkin = skin; }
 
     // The player's cell everywhere: the mine cell closest to the character raised by 0.2.
     TileIndex GetPlayerTileIndex() const;

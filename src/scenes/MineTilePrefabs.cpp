@@ -1,10 +1,11 @@
+#include "mine/RespawnBlock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/tilemap/PrefabRegistry.h"
 #include "scenes/CharacterFixture.h"
 
 // The placed ladder and the respawn pad: a one-cell ladder the character can climb, its object at the
-// top of the cell, and the pad's object, which its respawn parts join when they are built.
+// top of the cell, and the pad, which fixes the start and respawn points when the mine is made.
 
 namespace lodestar {
 
@@ -13,7 +14,13 @@ namespace {
 const bool registered = [] {
     PrefabRegistry::Register(Prefab("Ladder", [] { return CharacterFixture::BuildLadder(0.0f, 0.0f, 1); },
                                     Vector3(0.0f, 0.5f, 0.0f)));
-    PrefabRegistry::Register(Prefab("RespawnPad", [] { return GameObject::Create("RespawnPad"); }));
+    // The pad's start point is one unit above its object, so the object sits one unit below where the
+    // miner stands on the pad: the origin rides 0.25 above the soles, the soles on the cell's floor.
+    PrefabRegistry::Register(Prefab("RespawnPad", [] {
+        GameObject* pad = GameObject::Create("RespawnPad");
+        pad->AddComponent<RespawnBlock>();
+        return pad;
+    }, Vector3(0.0f, -1.25f, 0.0f)));
     return true;
 }();
 

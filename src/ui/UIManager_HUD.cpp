@@ -13,6 +13,17 @@ void Show(const Ref<GameObject>& button, bool shown) {
 
 }  // namespace
 
+void UIManager_HUD::ShowOpenButton(GameObject* box) {
+    boxGO = box;
+    Show(OpenButton, true);
+}
+
+void UIManager_HUD::HideOpenButton() { Show(OpenButton, false); }
+void UIManager_HUD::ShowSaveButton() { Show(SaveButton, true); }
+void UIManager_HUD::HideSaveButton() { Show(SaveButton, false); }
+void UIManager_HUD::ShowLaunchButton() { Show(LaunchButton, true); }
+void UIManager_HUD::HideLaunchButton() { Show(LaunchButton, false); }
+
 void UIManager_HUD::ShowElevatorButton() {
     if (UIHidden) return;
     Show(ElevatorUpButton, true);

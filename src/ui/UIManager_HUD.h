@@ -18,10 +18,23 @@ public:
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
     Ref<GameObject> MapButtonText;
+    // Context buttons the mine's objects ask for.
+    Ref<GameObject> SaveButton;
+    Ref<GameObject> LaunchButton;
+    Ref<GameObject> OpenButton;
+    // The box the Open button opens.
+    Ref<GameObject> boxGO;
     bool mapBtnActivePrev = false;
     bool mapBtnVisiblePrev = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
+
+    void ShowOpenButton(GameObject* box);
+    void HideOpenButton();
+    void ShowSaveButton();
+    void HideSaveButton();
+    void ShowLaunchButton();
+    void HideLaunchButton();
 
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();

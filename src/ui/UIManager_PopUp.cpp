@@ -5,6 +5,8 @@
 
 namespace lodestar {
 
+void UIManager_PopUp::AddToMessageQueue(const std::string& text) { messageQueue.push_back(text); }
+
 void UIManager_PopUp::ShowCreditsPopUp() {
     PlaySfx("PopUp");
     if (creditsPopUpWindow) creditsPopUpWindow->SetActive(true);
