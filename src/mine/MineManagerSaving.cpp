@@ -113,11 +113,15 @@ void MineManager::SaveGame() {
         SaveKeys::oreList.Save(ores);
 
     const auto count = static_cast<int32_t>(droppedBackpackLocationList.size());
-    for (int32_t i = 0; i < count; ++i) {
-        // A bag gone since leaves its index unwritten.
+    for (int32_t i = 0; i < count && mine != nullptr; ++i) {
         const Ref<GameObject>& object = droppedBackpackLocationList[static_cast<size_t>(i)];
         const DroppedBackpack* bag = object ? object->GetComponent<DroppedBackpack>() : nullptr;
-        if (bag == nullptr || mine == nullptr) continue;
+        // A bag gone since has no place: an earlier save's bag at its index must not come back with
+        // its ore a second time.
+        if (bag == nullptr) {
+            SaveKeys::DroppedBackpackLocation(i).Delete();
+            continue;
+        }
         SaveKeys::DroppedBackpackLocation(i).Save(savedPlace(*object));
         SaveKeys::DroppedBackpackList(i).Save(bag->backpackList);
     }

@@ -59,8 +59,17 @@ public:
     int steps = 0;
 };
 
+// The player hub's game load at its start: after the backpack's start, before the tanks'.
+class GameLoadAtStart : public Component {
+public:
+    static constexpr int kExecutionOrder = 10;
+    void Start() override {
+        if (MineManager* manager = Singleton<MineManager>::Instance()) manager->LoadGame();
+    }
+};
+
 // A level of slot 1 in a fresh data folder: the loading scene's mine (a plain generated Meteor mine,
-// its start area on the left, solid ground from row 45 down), the player hub with its gear, the
+// its start area on the left, solid ground from row 45 down but for a room and the artefacts), the player hub with its gear, the
 // character tagged "Player" with a trigger around its body (its controller switched off, so it stays
 // where a test puts it), and the heads-up display's context buttons, the shop button, the pop-up
 // queue and the level camera. Restart() builds the level again in a new engine from the saved files,
@@ -117,8 +126,9 @@ protected:
         }
     }
 
-    // The level scene's objects that the mine's pickups, blocks and saves talk to.
-    void BuildLevel() {
+    // The level scene's objects that the mine's pickups, blocks and saves talk to; `load` runs the
+    // game load where the player hub's start runs it.
+    void BuildLevel(bool load = false) {
         BuildScope build;
         hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
         hud->SaveButton = Button("SaveButton");
@@ -143,6 +153,7 @@ protected:
         player->precision = hub->AddComponent<PlayerPrecision>();
         player->strength = hub->AddComponent<PlayerStrength>();
         counter = hub->AddComponent<PhysicsStepCounter>();
+        if (load) hub->AddComponent<GameLoadAtStart>();
 
         character = BuildCharacter(Vector3::zero());
         controller = character->GetComponent<RaycastCharacterController>();
@@ -158,15 +169,15 @@ protected:
     }
 
     // Leaves the level and comes back: a new engine, the map loaded from the level file, the level's
-    // objects, their starts, then the game load as the player hub runs it.
+    // objects and their starts with the game load among them.
     void Restart() {
         StartEngine();
         BuildMine(/*generate=*/false);
-        BuildLevel();
+        BuildLevel(/*load=*/true);
         engine->Step();
-        manager->LoadGame();
     }
 
+    // No chasms, stones or ore but the artefacts, so the ground below the surface is solid.
     static void Plain(MineGenerator& g) {
         for (LevelParams& p : g.levelParams) {
             const LevelParams keep = p;
@@ -174,6 +185,7 @@ protected:
             p.size_x = keep.size_x;
             p.size_y = keep.size_y;
             p.noiseHeight = keep.noiseHeight;
+            p.artifactDensity = keep.artifactDensity;
             p.crustLevel1Enabled = keep.crustLevel1Enabled;
             p.crustLevel2Enabled = keep.crustLevel2Enabled;
             p.crustLevel3Enabled = keep.crustLevel3Enabled;
