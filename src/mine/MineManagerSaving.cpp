@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/save/SaveBatch.h"
 #include "platform/services/Achievements.h"
 #include "platform/services/Localization.h"
 #include "platform/tilemap/TileSystem.h"
@@ -69,6 +70,8 @@ void MineManager::SaveGame() {
     if (!world) return;
     LevelManager& levels = *LevelManager::lm;
     TileSystem* mine = MineLayer();
+    // Hundreds of values, one of them the map: each file is written once, at the end.
+    SaveBatch batch;
 
     SaveKeys::saveDataSchema.Save(1);
     levels.levelSelectScreen = false;
@@ -128,6 +131,7 @@ void MineManager::SaveGame() {
     SaveKeys::droppedBackpackListCount.Save(count);
     // Positions left by an earlier save with more bags; their ore lists stay, unread past the count.
     for (int32_t i = count; SaveKeys::DroppedBackpackLocation(i).Exists(); ++i) SaveKeys::DroppedBackpackLocation(i).Delete();
+    if (!batch.Close()) Log::Error("The game could not be saved whole; the files that failed keep their last save");
 }
 
 void MineManager::LoadGame() {
