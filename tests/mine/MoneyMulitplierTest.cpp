@@ -1,0 +1,33 @@
+#include "mine/MoneyMulitplier.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerInventory.h"
+#include "player/PlayerManager.h"
+
+#include <gtest/gtest.h>
+
+namespace lodestar {
+
+// The badge at its start: "2" while the credit doubler is owned (a loaded slot), hidden otherwise.
+TEST(MoneyMulitplier, ShowsTwoAtItsStartOnlyWhileTheDoublerIsOwned) {
+    for (bool owned : {true, false}) {
+        Engine engine;
+        GameObject* badge = nullptr;
+        {
+            BuildScope build;
+            auto* player = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+            player->inventory = player->gameObject()->AddComponent<PlayerInventory>();
+            player->inventory->Row(InventoryItem_Enum::CreditDoubler).num = owned ? 1 : 0;
+            badge = GameObject::Create("MultiplierText");
+            auto* multiplier = GameObject::Create("Multiplier")->AddComponent<MoneyMulitplier>();
+            multiplier->multiplierText = badge->AddComponent<Text>();
+        }
+        engine.Step();
+        EXPECT_EQ(badge->activeSelf(), owned);
+        if (owned) EXPECT_EQ(badge->GetComponent<Text>()->text, "2");
+    }
+}
+
+}  // namespace lodestar
