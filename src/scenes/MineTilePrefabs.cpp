@@ -14,13 +14,15 @@ namespace {
 const bool registered = [] {
     PrefabRegistry::Register(Prefab("Ladder", [] { return CharacterFixture::BuildLadder(0.0f, 0.0f, 1); },
                                     Vector3(0.0f, 0.5f, 0.0f)));
-    // The pad's start point is one unit above its object, so the object sits one unit below where the
-    // miner stands on the pad: the origin rides 0.25 above the soles, the soles on the cell's floor.
+    // The start point is one unit above the pad's object and the hub stands the miner 0.25 below the
+    // start point (its origin rides 0.25 above its soles). With the object one cell below the pad's
+    // centre, the start point is that centre and the miner stands on the pad's floor, as it does at a
+    // saved location (the centre of its cell).
     PrefabRegistry::Register(Prefab("RespawnPad", [] {
         GameObject* pad = GameObject::Create("RespawnPad");
         pad->AddComponent<RespawnBlock>();
         return pad;
-    }, Vector3(0.0f, -1.25f, 0.0f)));
+    }, Vector3(0.0f, -1.0f, 0.0f)));
     return true;
 }();
 

@@ -53,10 +53,10 @@ TEST_F(TriggerBlocks, TheGeneratedMinesFacilitiesCarryTheirBlocks) {
                 case TileItem_ENUM::Rocket: EXPECT_NE(object->GetComponent<RocketBlock>(), nullptr); break;
                 case TileItem_ENUM::Respawn: {
                     EXPECT_NE(object->GetComponent<RespawnBlock>(), nullptr);
-                    // The miner starts standing on the pad, in the pad's cell.
+                    // The start is the pad's cell centre: the hub stands the miner 0.25 below it, on the floor.
                     EXPECT_EQ(manager->respawnPoint, TileIndex(r, c));
                     EXPECT_EQ(manager->startLevel, r);
-                    EXPECT_EQ(manager->startPoint, Centre(r, c) + Vector3(0.0f, -0.25f, 0.0f));
+                    EXPECT_EQ(manager->startPoint, Centre(r, c));
                     break;
                 }
                 default: continue;
