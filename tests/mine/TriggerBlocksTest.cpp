@@ -4,6 +4,7 @@
 #include "mine/RespawnBlock.h"
 #include "mine/RocketBlock.h"
 #include "mine/StoreBlock.h"
+#include "movement/RespawnPoint.h"
 #include "player/PriceSheet.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,9 @@ TEST_F(TriggerBlocks, TheGeneratedMinesFacilitiesCarryTheirBlocks) {
                 case TileItem_ENUM::O2Station: EXPECT_NE(object->GetComponent<O2Block>(), nullptr); break;
                 case TileItem_ENUM::Rocket: EXPECT_NE(object->GetComponent<RocketBlock>(), nullptr); break;
                 case TileItem_ENUM::Respawn: {
-                    EXPECT_NE(object->GetComponent<RespawnBlock>(), nullptr);
+                    // The pad is the respawn point as well as the start.
+                    EXPECT_NE(object->GetComponentInChildren<RespawnBlock>(), nullptr);
+                    EXPECT_EQ(RespawnPoint::currentRespawnPoint.get(), object->GetComponent<RespawnPoint>());
                     // The start is the pad's cell centre: the hub stands the miner 0.25 below it, on the floor.
                     EXPECT_EQ(manager->respawnPoint, TileIndex(r, c));
                     EXPECT_EQ(manager->startLevel, r);
