@@ -1,7 +1,6 @@
 #include "player/PlayerManager.h"
 
 #include "mine/TileSystemManager.h"
-#include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/Achievements.h"
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lodestar {
 
@@ -90,7 +90,14 @@ void PlayerManager::SellBackpack() {
     Log::Info("Sold Backpack for " + std::to_string(paid));
 }
 
-bool PlayerManager::RunningShoesActive() const { return controller && controller->movement.alwaysRun; }
+void PlayerManager::SubmitGameCenterUpdatesForMining() {
+    const int32_t mined = playerStats.totalTilesMined;
+    Achievements::ReportScore("TopMiners", mined);
+    constexpr std::pair<const char*, int32_t> kMiningAchievements[] = {
+        {"NewbieMiner", 50}, {"SkilledMiner", 1000}, {"ProMiner", 5000}, {"MasterMiner", 10000}};
+    for (const auto& [id, tiles] : kMiningAchievements)
+        if (!Achievements::IsUnlocked(id) && mined >= tiles) Achievements::Unlock(id);
+}
 
 TileIndex PlayerManager::GetPlayerTileIndex() const {
     TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();

@@ -109,15 +109,20 @@ public:
     // Running shoes on for a while (the energy drink), then back to how they were.
     void ActivateRunningShoesForced();
     void DeactivateRunningShoesForced();
+    // The controller always runs.
+    bool RunningShoesActive() const;
+
+    // The tiles-mined leaderboard, and the tile-count achievements not yet unlocked.
+    void SubmitGameCenterUpdatesForMining();
 
     // A short text rising over the player, through the mine's floating-text display when it is set.
     void PlayerFloatingText(const std::string& message);
 
     // The backpack's ore sold at the price sheet's prices (doubled by the credit doubler) into cash.
     void SellBackpack();
-    bool RunningShoesActive() const;
     CharacterSkin_ENUM GetCharacterSkin() const { return currentSkin; }
     void SetCharacterSkin(CharacterSkin_ENUM skin) { currentSkin = skin; }
+
     // The laser's shots and charge cues, timed by the touch controls. Each does nothing for a dead
     // player or a character facing neither way; the charge also needs MiningLaserCharge.
     void FireBullet();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -156,7 +155,7 @@ TEST_F(GameSave, SaveThenLoadInAFreshLevel) {
     EXPECT_EQ(SaveKeys::level.Load(), Meteor);
     EXPECT_FALSE(SaveKeys::levelSelect.Load());
     EXPECT_EQ(SaveKeys::saveDataSchema.Load(), 1);
-    EXPECT_TRUE(popUp->messageQueue.empty()) << "artefacts remain";
+    EXPECT_TRUE(Messages().empty()) << "artefacts remain";
 }
 
 TEST_F(GameSave, ADeadPlayerIsSavedAtTheRespawnPointWithFullTanks) {
@@ -245,26 +244,26 @@ TEST_F(GameSave, TheArtefactRuleClearsEachWorld) {
     for (const auto& w : worlds) {
         SCOPED_TRACE(w.achievement);
         level->currentLevel = w.world;
-        popUp->messageQueue.clear();
+        DismissMessages();
         achievements->unlocks.clear();
         manager->artifactLocationList = {Centre(60, 60)};
         manager->CheckArtifactsCollected();
-        EXPECT_TRUE(popUp->messageQueue.empty());
+        EXPECT_TRUE(Messages().empty());
         EXPECT_FALSE(SaveKeys::LevelCleared(w.world).Exists());
 
         manager->artifactLocationList.clear();
         manager->CheckArtifactsCollected();
         EXPECT_NE(Localization::Get(w.message), w.message) << "every language has the text";
-        EXPECT_EQ(popUp->messageQueue, std::deque<std::string>{Localization::Get(w.message)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{Localization::Get(w.message)});
         EXPECT_EQ(achievements->unlocks, std::vector<std::string>{w.achievement});
         EXPECT_TRUE(SaveKeys::LevelCleared(w.world).Load());
     }
     // Any other level shows and unlocks nothing, but is still marked.
     level->currentLevel = _LevelSelect;
-    popUp->messageQueue.clear();
+    DismissMessages();
     achievements->unlocks.clear();
     manager->CheckArtifactsCollected();
-    EXPECT_TRUE(popUp->messageQueue.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(achievements->unlocks.empty());
     EXPECT_TRUE(SaveKeys::LevelCleared(_LevelSelect).Load());
 }
@@ -274,7 +273,7 @@ TEST_F(GameSave, AClearedWorldIsClearedAgainOnEveryLoad) {
     manager->SaveGame();
     for (int visit = 0; visit < 2; ++visit) {
         Restart();
-        EXPECT_EQ(popUp->messageQueue.size(), 1u);
+        EXPECT_EQ(Messages().size(), 1u);
         EXPECT_EQ(achievements->unlocks, std::vector<std::string>{"AsteroidMiner"});
     }
 }
@@ -290,7 +289,7 @@ TEST_F(GameSave, NothingIsSavedLoadedOrClearedInTheTutorialOrAChallenge) {
         manager->SaveGame();
         manager->CheckArtifactsCollected();
         EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-        EXPECT_TRUE(popUp->messageQueue.empty());
+        EXPECT_TRUE(Messages().empty());
         EXPECT_TRUE(achievements->unlocks.empty());
         SaveStore::SaveInt("SG1.dat?tag=cash", 999);
         manager->LoadGame();
@@ -310,7 +309,7 @@ TEST_F(GameSave, ANewMineInPlaceOfALostMapKeepsItsArtefacts) {
     EXPECT_TRUE(manager->mapGeneratedInPlaceOfSave);
     EXPECT_FALSE(manager->artifactLocationList.empty());
     EXPECT_EQ(manager->artifactLocationList, mine.mineGenerator->FindArtifactsForBadSaveFile());
-    EXPECT_TRUE(popUp->messageQueue.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(achievements->unlocks.empty());
 }
 
@@ -323,6 +322,34 @@ TEST_F(GameSave, AMissingArtefactListIsRebuiltFromTheMap) {
     const std::vector<Vector3> found = mine.mineGenerator->FindArtifactsForBadSaveFile();
     EXPECT_EQ(manager->artifactLocationList, found);
     EXPECT_NE(std::find(found.begin(), found.end(), Centre(53, 70)), found.end());
+}
+
+// The save button saves only once saving is enabled, then says so; the launch saves first, so its own
+// "levelSelect" of true is the slot's newest record and the way back leads to the level select.
+TEST_F(GameSave, TheSaveAndLaunchButtonsSaveTheGameFirst) {
+    hud->OnClick_SaveButton();
+    EXPECT_FALSE(SaveKeys::level.Exists()) << "saving is not enabled yet";
+    EXPECT_TRUE(Played().empty());
+
+    manager->savingEnabled = true;
+    inventory->cash = 321;
+    hud->OnClick_SaveButton();
+    EXPECT_EQ(SaveKeys::cash.Load(), 321);
+    EXPECT_TRUE(SaveKeys::playerLocation.Exists());
+    EXPECT_EQ(manager->floatingText->messages(), std::vector<std::string>{Localization::Get("Game/GAME SAVED")});
+    EXPECT_EQ(Played(), std::vector<std::string>{"Unlock"});
+
+    // The launch does not wait for saving to be enabled.
+    manager->savingEnabled = false;
+    inventory->cash = 654;
+    level->levelSelectScreen = false;
+    hud->OnClick_LaunchButton();
+    EXPECT_EQ(SaveKeys::cash.Load(), 654);
+    EXPECT_TRUE(level->levelSelectScreen);
+    EXPECT_TRUE(SaveKeys::levelSelect.Load());
+    const SaveFile slot(folder.Bytes("SG1.dat"));
+    ASSERT_FALSE(slot.Records().empty());
+    EXPECT_EQ(slot.Records()[0].tag, "levelSelect");
 }
 
 }  // namespace

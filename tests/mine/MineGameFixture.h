@@ -27,6 +27,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/FloatingText.h"
 #include "platform/tilemap/TileSystem.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerBackpack.h"
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerInventory.h"
@@ -137,6 +138,8 @@ protected:
         shop = GameObject::Create("Shop")->AddComponent<UIManager_Shop>();
         shop->shopButton = Button("ShopButton");
         popUp = GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
+        popUp->popUpWindow = Button("PopUpWindow");
+        popUp->popUpText = GameObject::Create("PopUpText")->AddComponent<Text>();
         GameObject* camera = GameObject::Create("Main Camera");
         camera->AddComponent<Camera>();
         cameraFollow = camera->AddComponent<CameraFollow2D>();
@@ -229,6 +232,18 @@ protected:
     void StepSeconds(float seconds) {
         const float until = Time::time() + seconds;
         while (Time::time() < until - 1e-4f) engine->Step();
+    }
+
+    // The messages handed to the pop-up: the one on screen, then those waiting.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        if (popUp->popupShowing) messages.push_back(popUp->popUpText->text);
+        messages.insert(messages.end(), popUp->messageQueue.begin(), popUp->messageQueue.end());
+        return messages;
+    }
+    void DismissMessages() {
+        popUp->messageQueue.clear();
+        popUp->HidePopUp();
     }
 
     NullAudioBackend& sounds() { return static_cast<NullAudioBackend&>(sound->backend()); }

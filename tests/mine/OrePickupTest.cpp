@@ -118,7 +118,7 @@ TEST_F(OrePickups, AnArtifactTakenLeavesTheArtifactListByItsTileKey) {
 
     ore->OnTriggerEnter(*body);
     EXPECT_EQ(manager->artifactLocationList, std::vector<Vector3>{elsewhere});
-    EXPECT_TRUE(popUp->messageQueue.empty()) << "one artefact is still buried";
+    EXPECT_TRUE(Messages().empty()) << "one artefact is still buried";
 
     // A restored pickup brings its key along.
     Ore* restored = Drop(E::Artifact, kFloorRow, kRight - 2);
@@ -127,7 +127,7 @@ TEST_F(OrePickups, AnArtifactTakenLeavesTheArtifactListByItsTileKey) {
     EXPECT_EQ(restored->originalTilePosition, elsewhere);
     restored->OnTriggerEnter(*body);
     EXPECT_TRUE(manager->artifactLocationList.empty());
-    EXPECT_EQ(popUp->messageQueue.size(), 1u) << "the last one clears the world";
+    EXPECT_EQ(Messages().size(), 1u) << "the last one clears the world";
     EXPECT_TRUE(SaveKeys::LevelCleared(Meteor).Load());
 }
 
