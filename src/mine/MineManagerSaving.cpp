@@ -100,37 +100,40 @@ void MineManager::SaveGame() {
     }
     SaveKeys::artifactList.Save(artifactLocationList);
 
-    // Loose pickups and dropped backpacks are saved at the free cell nearest to where they lie.
-    auto savedPlace = [&](const GameObject& object) {
-        return mine->WorldPositionFromTileIndex(
-            FindEmptyIndex(mine->ClosestTileIndexFromWorld(object.transform()->position())));
-    };
-    std::vector<OreData> ores;
-    if (mine != nullptr)
+    // Loose pickups and dropped backpacks are saved at the free cell nearest to where they lie (without
+    // a mine layer there is no place to give them, and the saved ones stay).
+    if (mine != nullptr) {
+        auto savedPlace = [&](const GameObject& object) {
+            return mine->WorldPositionFromTileIndex(
+                FindEmptyIndex(mine->ClosestTileIndexFromWorld(object.transform()->position())));
+        };
+        std::vector<OreData> ores;
         for (const Ref<GameObject>& object : oreLocationList)
             if (const Ore* ore = object ? object->GetComponent<Ore>() : nullptr)
                 ores.push_back({savedPlace(*object), ore->type, ore->originalTilePosition});
-    if (ores.empty())
-        SaveKeys::oreList.Delete();
-    else
-        SaveKeys::oreList.Save(ores);
+        if (ores.empty())
+            SaveKeys::oreList.Delete();
+        else
+            SaveKeys::oreList.Save(ores);
 
-    const auto count = static_cast<int32_t>(droppedBackpackLocationList.size());
-    for (int32_t i = 0; i < count && mine != nullptr; ++i) {
-        const Ref<GameObject>& object = droppedBackpackLocationList[static_cast<size_t>(i)];
-        const DroppedBackpack* bag = object ? object->GetComponent<DroppedBackpack>() : nullptr;
-        // A bag gone since has no place: an earlier save's bag at its index must not come back with
-        // its ore a second time.
-        if (bag == nullptr) {
-            SaveKeys::DroppedBackpackLocation(i).Delete();
-            continue;
+        const auto count = static_cast<int32_t>(droppedBackpackLocationList.size());
+        for (int32_t i = 0; i < count; ++i) {
+            const Ref<GameObject>& object = droppedBackpackLocationList[static_cast<size_t>(i)];
+            const DroppedBackpack* bag = object ? object->GetComponent<DroppedBackpack>() : nullptr;
+            // A bag gone since has no place: an earlier save's bag at its index must not come back
+            // with its ore a second time.
+            if (bag == nullptr) {
+                SaveKeys::DroppedBackpackLocation(i).Delete();
+                continue;
+            }
+            SaveKeys::DroppedBackpackLocation(i).Save(savedPlace(*object));
+            SaveKeys::DroppedBackpackList(i).Save(bag->backpackList);
         }
-        SaveKeys::DroppedBackpackLocation(i).Save(savedPlace(*object));
-        SaveKeys::DroppedBackpackList(i).Save(bag->backpackList);
+        SaveKeys::droppedBackpackListCount.Save(count);
+        // Positions left by an earlier save with more bags; their ore lists stay, unread past the count.
+        for (int32_t i = count; SaveKeys::DroppedBackpackLocation(i).Exists(); ++i)
+            SaveKeys::DroppedBackpackLocation(i).Delete();
     }
-    SaveKeys::droppedBackpackListCount.Save(count);
-    // Positions left by an earlier save with more bags; their ore lists stay, unread past the count.
-    for (int32_t i = count; SaveKeys::DroppedBackpackLocation(i).Exists(); ++i) SaveKeys::DroppedBackpackLocation(i).Delete();
     if (!batch.Close()) Log::Error("The game could not be saved whole; the files that failed keep their last save");
 }
 
@@ -194,11 +197,14 @@ void MineManager::LoadGame() {
     if (!mapGeneratedInPlaceOfSave) {
         if (std::optional<std::vector<Vector3>> saved = SaveKeys::artifactList.LoadIfPresent()) {
             artifactLocationList = *saved;
-            // A position stays while its artefact tile is still buried there or its pickup lies loose.
-            std::erase_if(artifactLocationList, [&](const Vector3& p) {
-                const TileData* tile = mine != nullptr ? mine->GetTile(mine->ClosestTileIndexFromWorld(p)) : nullptr;
-                return !IsArtifactTile(tile) && std::find(restored.begin(), restored.end(), p) == restored.end();
-            });
+            // A position stays while its artefact tile is still buried there or its pickup lies loose;
+            // one that is no number names neither and would keep the world from ever being cleared.
+            if (mine != nullptr)
+                std::erase_if(artifactLocationList, [&](const Vector3& p) {
+                    if (!Finite(p)) return true;
+                    const TileData* tile = mine->GetTile(mine->ClosestTileIndexFromWorld(p));
+                    return !IsArtifactTile(tile) && std::find(restored.begin(), restored.end(), p) == restored.end();
+                });
         } else if (MineGenerator* generator = Singleton<MineGenerator>::Instance()) {
             artifactLocationList = generator->FindArtifactsForBadSaveFile();
         }

@@ -210,7 +210,9 @@ TEST_F(GameSave, ABagGoneFromItsPlaceInTheListDoesNotComeBack) {
 
 // Damaged saved values cost a logged error each and never stop the load.
 TEST_F(GameSave, DamagedPickupsAndBagCountsLoadWhatTheyCan) {
+    ts().PaintTile(53, 70, OreTile(E::Artifact));
     manager->SaveGame();
+    SaveKeys::artifactList.Save({Vector3(NAN, 0.0f, 0.0f), Centre(53, 70)});
     SaveKeys::oreList.Save({{Centre(kFloorRow, 60), E::Iron, {}},
                             {Centre(kFloorRow, 61), static_cast<E>(40), {}},
                             {Centre(kFloorRow, 62), E::_Invalid, {}},
@@ -227,6 +229,7 @@ TEST_F(GameSave, DamagedPickupsAndBagCountsLoadWhatTheyCan) {
     ASSERT_EQ(Pickups().size(), 1u);
     EXPECT_EQ(Pickups()[0]->type, E::Iron);
     EXPECT_EQ(Bags().size(), 2u) << "indices 0 and 999 of the first 1000";
+    EXPECT_EQ(manager->artifactLocationList, std::vector<Vector3>{Centre(53, 70)});
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
