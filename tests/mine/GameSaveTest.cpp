@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,18 @@ namespace {
 
 using E = TileOre_ENUM;
 
+using Files = std::map<std::string, std::vector<uint8_t>>;
+
 class GameSave : public MineGame {
 protected:
+    // Every file of the data folder, by name.
+    static Files FilesIn(const SaveTestFolder& folder) {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files[entry.path().filename().string()] = folder.Bytes(entry.path().filename().string());
+        return files;
+    }
+
     const Brush* Ground() const { return (*mine.mineGenerator->mine_brushes)[static_cast<int>(TileType_ENUM::Ground0)][0]; }
     const Brush* OreTile(E ore) const { return (*mine.mineGenerator->ore_brushes)[static_cast<int>(ore)][0]; }
 
@@ -289,16 +300,16 @@ TEST_F(GameSave, NothingIsSavedLoadedOrClearedInTheTutorialOrAChallenge) {
         level->challengeLevel = !tutorial;
         inventory->cash = 5;
         manager->artifactLocationList.clear();
+        const Files before = FilesIn(folder);
         manager->SaveGame();
         manager->CheckArtifactsCollected();
-        EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+        EXPECT_EQ(FilesIn(folder), before);
         EXPECT_TRUE(Messages().empty());
         EXPECT_TRUE(achievements->unlocks.empty());
         SaveStore::SaveInt("SG1.dat?tag=cash", 999);
         manager->LoadGame();
         EXPECT_EQ(inventory->cash, 5);
-        std::filesystem::remove(folder.File("SG1.dat"));
-        std::filesystem::remove(folder.File("SG1.dat.lock"));
+        SaveStore::Delete("SG1.dat?tag=cash");
     }
 }
 
@@ -330,6 +341,7 @@ TEST_F(GameSave, AMissingArtefactListIsRebuiltFromTheMap) {
 // The save button saves only once saving is enabled, then says so; the launch saves first, so its own
 // "levelSelect" of true is the slot's newest record and the way back leads to the level select.
 TEST_F(GameSave, TheSaveAndLaunchButtonsSaveTheGameFirst) {
+    manager->savingEnabled = false;
     hud->OnClick_SaveButton();
     EXPECT_FALSE(SaveKeys::level.Exists()) << "saving is not enabled yet";
     EXPECT_TRUE(Played().empty());

@@ -40,6 +40,7 @@
 #include "scenes/LoadingScene.h"
 #include "ui/CameraFollow2D.h"
 #include "ui/UIManager_HUD.h"
+#include "ui/UIManager_Inventory.h"
 #include "ui/UIManager_PopUp.h"
 #include "ui/UIManager_Shop.h"
 
@@ -60,15 +61,6 @@ public:
     int steps = 0;
 };
 
-// The player hub's game load at its start: after the backpack's start, before the tanks'.
-class GameLoadAtStart : public Component {
-public:
-    static constexpr int kExecutionOrder = 10;
-    void Start() override {
-        if (MineManager* manager = Singleton<MineManager>::Instance()) manager->LoadGame();
-    }
-};
-
 // A level of slot 1 in a fresh data folder: the loading scene's mine (a plain generated Meteor mine,
 // its start area on the left, solid ground from row 45 down but for a room and the artefacts), the player hub with its gear, the
 // character tagged "Player" with a trigger around its body (its controller switched off, so it stays
@@ -87,6 +79,9 @@ protected:
         BuildMine(/*generate=*/true);
         BuildLevel();
         engine->Step();
+        // A new mine greets the player; the tests start with the messages read and nothing heard.
+        DismissMessages();
+        sounds().Clear();
     }
 
     void StartEngine() {
@@ -127,56 +122,53 @@ protected:
         }
     }
 
-    // The level scene's objects that the mine's pickups, blocks and saves talk to; `load` runs the
-    // game load where the player hub's start runs it.
-    void BuildLevel(bool load = false) {
-        BuildScope build;
-        hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
+    // The level scene's objects that the mine's pickups, blocks and saves talk to: the character, the
+    // player hub as the level builds it (with its display), the display's context buttons, the shop
+    // button, the pop-up and the camera.
+    void BuildLevel() {
+        {
+            BuildScope build;
+            character = BuildCharacter(Vector3::zero());
+            controller = character->GetComponent<RaycastCharacterController>();
+            controller->SetEnabled(false);
+            // The miner's body, from the soles (0.25 below the origin) up 1.2, 0.6 wide; scaled by 0.5.
+            body = character->AddComponent<BoxCollider>();
+            body->SetIsTrigger(true);
+            body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
+            body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
+            player = BuildPlayerHub(character);
+            GameObject* hub = player->gameObject();
+            inventory = hub->GetComponent<PlayerInventory>();
+            upgrades = hub->GetComponent<PlayerUpgrades>();
+            backpack = hub->GetComponent<PlayerBackpack>();
+            o2 = hub->GetComponent<PlayerO2Tank>();
+            fuel = hub->GetComponent<PlayerFuelTank>();
+            counter = hub->AddComponent<PhysicsStepCounter>();
+
+            shop = GameObject::Create("Shop")->AddComponent<UIManager_Shop>();
+            shop->shopButton = Button("ShopButton");
+            popUp = GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
+            popUp->popUpWindow = Button("PopUpWindow");
+            popUp->popUpText = GameObject::Create("PopUpText")->AddComponent<Text>();
+            popUp->gameObject()->AddComponent<UIManager_Inventory>();
+            GameObject* camera = GameObject::Create("Main Camera");
+            camera->AddComponent<Camera>();
+            cameraFollow = camera->AddComponent<CameraFollow2D>();
+        }
+        hud = Singleton<UIManager_HUD>::Instance();
         hud->SaveButton = Button("SaveButton");
         hud->LaunchButton = Button("LaunchButton");
         hud->OpenButton = Button("OpenButton");
-        shop = GameObject::Create("Shop")->AddComponent<UIManager_Shop>();
-        shop->shopButton = Button("ShopButton");
-        popUp = GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
-        popUp->popUpWindow = Button("PopUpWindow");
-        popUp->popUpText = GameObject::Create("PopUpText")->AddComponent<Text>();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->AddComponent<Camera>();
-        cameraFollow = camera->AddComponent<CameraFollow2D>();
-        manager->floatingText = GameObject::Create("FloatingText")->AddComponent<FloatingText>();
-
-        GameObject* hub = GameObject::Create("PlayerManager");
-        player = hub->AddComponent<PlayerManager>();
-        player->inventory = inventory = hub->AddComponent<PlayerInventory>();
-        player->upgrades = upgrades = hub->AddComponent<PlayerUpgrades>();
-        player->backpack = backpack = hub->AddComponent<PlayerBackpack>();
-        backpack->droppedBagPrefab = manager->droppedBagPrefab;
-        player->o2Tank = o2 = hub->AddComponent<PlayerO2Tank>();
-        player->fuelTank = fuel = hub->AddComponent<PlayerFuelTank>();
-        player->precision = hub->AddComponent<PlayerPrecision>();
-        player->strength = hub->AddComponent<PlayerStrength>();
-        counter = hub->AddComponent<PhysicsStepCounter>();
-        if (load) hub->AddComponent<GameLoadAtStart>();
-
-        character = BuildCharacter(Vector3::zero());
-        controller = character->GetComponent<RaycastCharacterController>();
-        controller->SetEnabled(false);
-        // The miner's body, from the soles (0.25 below the origin) up 1.2, 0.6 wide; scaled by 0.5.
-        body = character->AddComponent<BoxCollider>();
-        body->SetIsTrigger(true);
-        body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
-        body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
-        player->characterGO = character;
-        player->controller = controller;
+        // The hub's wake-up put the character at the start; the tests start it in the room.
         StandAt(kFloorRow, kLeft);
     }
 
     // Leaves the level and comes back: a new engine, the map loaded from the level file, the level's
-    // objects and their starts with the game load among them.
+    // objects and their starts, the hub's among them with the game load.
     void Restart() {
         StartEngine();
         BuildMine(/*generate=*/false);
-        BuildLevel(/*load=*/true);
+        BuildLevel();
         engine->Step();
     }
 

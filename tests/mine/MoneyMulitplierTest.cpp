@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
+#include "scenes/CharacterBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,8 @@ TEST(MoneyMulitplier, ShowsTwoAtItsStartOnlyWhileTheDoublerIsOwned) {
         GameObject* badge = nullptr;
         {
             BuildScope build;
-            auto* player = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-            player->inventory = player->gameObject()->AddComponent<PlayerInventory>();
-            player->inventory->Row(InventoryItem_Enum::CreditDoubler).num = owned ? 1 : 0;
+            PlayerManager* player = BuildPlayerHub(BuildCharacter(Vector3::zero()));
+            player->GetComponent<PlayerInventory>()->Row(InventoryItem_Enum::CreditDoubler).num = owned ? 1 : 0;
             badge = GameObject::Create("MultiplierText");
             auto* multiplier = GameObject::Create("Multiplier")->AddComponent<MoneyMulitplier>();
             multiplier->multiplierText = badge->AddComponent<Text>();
