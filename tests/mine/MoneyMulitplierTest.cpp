@@ -1,4 +1,5 @@
 #include "mine/MoneyMulitplier.h"
+#include "movement/RaycastCharacterController.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,9 @@ TEST(MoneyMulitplier, ShowsTwoAtItsStartOnlyWhileTheDoublerIsOwned) {
         GameObject* badge = nullptr;
         {
             BuildScope build;
-            PlayerManager* player = BuildPlayerHub(BuildCharacter(Vector3::zero()));
+            GameObject* character = BuildCharacter(Vector3::zero());
+            character->GetComponent<RaycastCharacterController>()->SetEnabled(false);
+            PlayerManager* player = BuildPlayerHub(character);
             player->GetComponent<PlayerInventory>()->Row(InventoryItem_Enum::CreditDoubler).num = owned ? 1 : 0;
             badge = GameObject::Create("MultiplierText");
             auto* multiplier = GameObject::Create("Multiplier")->AddComponent<MoneyMulitplier>();
