@@ -9,6 +9,7 @@
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
+#include "movement/RaycastCharacterController.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,12 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/TemporaryFolder.h"
 #include "platform/tilemap/TileSystem.h"
-#include "player/PlayerBackpack.h"
-#include "player/PlayerFuelTank.h"
-#include "player/PlayerInventory.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerO2Tank.h"
-#include "player/PlayerUpgrades.h"
+#include "scenes/CharacterBuilder.h"
 #include "scenes/LoadingScene.h"
 
 #include <benchmark/benchmark.h>
@@ -49,14 +45,9 @@ public:
         mine_.mineGenerator->GenerateMineWithoutWaits();
 
         BuildScope build;
-        GameObject* hub = GameObject::Create("PlayerManager");
-        auto* player = hub->AddComponent<PlayerManager>();
-        player->inventory = hub->AddComponent<PlayerInventory>();
-        player->upgrades = hub->AddComponent<PlayerUpgrades>();
-        player->backpack = hub->AddComponent<PlayerBackpack>();
-        player->o2Tank = hub->AddComponent<PlayerO2Tank>();
-        player->fuelTank = hub->AddComponent<PlayerFuelTank>();
-        player->characterGO = GameObject::Create("Character");
+        GameObject* character = BuildCharacter(Vector3::zero());
+        character->GetComponent<RaycastCharacterController>()->SetEnabled(false);
+        BuildPlayerHub(character);
 
         MineManager* manager = mine_.mineManager;
         TileSystem* mine = mine_.mineGenerator->mineTS.get();
