@@ -54,6 +54,7 @@ Toggle* Switch(const std::string& name, Transform* panel, float y, const std::st
     caption->shrinkToFit = true;
     caption->raycastTarget = false;
     Image* off = Picture(name, panel, Vector2(0.5f, 1), Vector2(190, y), Vector2(84, 44), "hud/toggle_off");
+    off->raycastTarget = true;
     Image* on = Picture("On", off->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(84, 44), "hud/toggle_on");
     on->raycastTarget = false;
     Toggle* toggle = off->gameObject()->AddComponent<Toggle>();

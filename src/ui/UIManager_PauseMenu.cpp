@@ -55,8 +55,7 @@ void UIManager_PauseMenu::Start() {
 
 void UIManager_PauseMenu::ShowPauseMenu() {
     PlaySfx("PopUp");
-    // A second press while paused must not make the stopped clock the one to come back to.
-    if (Time::timeScale() > 0.0f) timeScaleBeforePause_ = Time::timeScale();
+    timeScaleBeforePause_ = Time::timeScale();
     Time::SetTimeScale(0.0f);
     Show(pauseWindow, true);
     Show(pauseImage1, false);
