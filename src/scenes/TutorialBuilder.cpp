@@ -103,7 +103,7 @@ Vector2 TipPosition(const TipVolume& v) {
 void BuildVolume(const TipVolume& v, Transform* worldCanvas, Transform* screenCanvas) {
     Transform* canvas = v.onScreen ? screenCanvas : worldCanvas;
     const Vector2 at = TipPosition(v);
-    GameObject* volume = GameObject::Create(v.name);
+    GameObject* volume = GameObject::Create(std::string(v.name) + "Volume");
     volume->transform()->SetPosition(Vector3(v.column + v.columns * 0.5f, -(v.row + v.rows * 0.5f), 0.0f));
     auto* box = volume->AddComponent<BoxCollider>();
     box->SetSize(Vector3(static_cast<float>(v.columns), static_cast<float>(v.rows), 1.0f));
