@@ -27,8 +27,6 @@
 
 namespace lodestar {
 
-namespace {
-
 RaycastCollider Probe(float x, float y, float distance, RC_Direction direction) {
     RaycastCollider probe;
     probe.offset = Vector3(x, y, 0.0f);
@@ -36,6 +34,15 @@ RaycastCollider Probe(float x, float y, float distance, RC_Direction direction) 
     probe.direction = direction;
     return probe;
 }
+
+void SetProbeLayers(RaycastCharacterController& c) {
+    c.backgroundLayer = LayerMask::NameToLayer("Background");
+    c.passThroughLayer = LayerMask::NameToLayer("PassThrough");
+    c.ladderPassThroughLayer = LayerMask::NameToLayer("LadderPassThrough");
+    c.climableLayer = LayerMask::NameToLayer("Climable");
+}
+
+namespace {
 
 // The miner fits a one-cell tunnel: the origin rides 0.25 above the soles (the feet probes' rest
 // length), the body is 0.7 wide and reaches 0.7 above the origin, so it stands 0.95 tall.
@@ -60,11 +67,7 @@ void SetTuning(RaycastCharacterController& c) {
     // Stops within a fifth of a cell when the input is released, so the miner can stand over a one-cell
     // hole or a ladder; the record's 1.15 would coast on for two and a half cells.
     c.movement.drag = 12.0f;
-
-    c.backgroundLayer = LayerMask::NameToLayer("Background");
-    c.passThroughLayer = LayerMask::NameToLayer("PassThrough");
-    c.ladderPassThroughLayer = LayerMask::NameToLayer("LadderPassThrough");
-    c.climableLayer = LayerMask::NameToLayer("Climable");
+    SetProbeLayers(c);
 
     // The hands grasp 1.0 above the origin (top side probe 0.6 + graspPoint 0.4). The free-top test
     // looks just above the highest ledge top that can still be grabbed.
