@@ -106,10 +106,13 @@ void BuildLabels(PlayerManager& player, Transform* canvas) {
     labels->artifactsRemainingText = MapReadout("ArtifactsRemainingLabel", canvas, 85, "pickup/artifact");
     labels->artifactsRemainingGO = labels->artifactsRemainingText->transform()->parent()->gameObject();
 
+    // The value hangs under the title, so the two show and hide together.
     Text* title = Label("RagdollDistTitle", canvas, Vector2(0.5f, 1), Vector2(0, -150), Vector2(400, 34), 26.0f,
                         "Game/FLING");
-    Text* value = Label("RagdollDistValue", canvas, Vector2(0.5f, 1), Vector2(0, -186), Vector2(400, 34), 26.0f);
+    Text* value = Label("Value", title->transform(), Vector2(0.5f, 0), Vector2(0, -20), Vector2(400, 34), 26.0f);
     for (Text* text : {title, value}) text->raycastTarget = false;
+    // Shown from the first fling on.
+    title->gameObject()->SetActive(false);
     auto* ragdoll = canvas->gameObject()->AddComponent<UIRagdollDistLabelUpdate>();
     ragdoll->titleTextGO = title->gameObject();
     ragdoll->valueText = value;
