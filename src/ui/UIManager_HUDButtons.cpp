@@ -129,7 +129,7 @@ void UIManager_HUD::OnClick_OpenButton() {
 void UIManager_HUD::OnClick_SaveButton() {
     MineManager* mine = Singleton<MineManager>::Instance();
     if (mine == nullptr || !mine->savingEnabled) return;
-    // Not built yet: the full game save (MineManager::SaveGame) comes first here.
+    mine->SaveGame();
     PlayerManager* player = Singleton<PlayerManager>::Instance();
     if (player != nullptr) {
         player->PlayerFloatingText(Localization::Get("Game/GAME SAVED"));
@@ -139,8 +139,9 @@ void UIManager_HUD::OnClick_SaveButton() {
 }
 
 void UIManager_HUD::OnClick_LaunchButton() {
+    // The launch saves whether or not saving is enabled yet.
+    if (MineManager* mine = Singleton<MineManager>::Instance()) mine->SaveGame();
     PlayerManager* player = Singleton<PlayerManager>::Instance();
-    // Not built yet: the full game save (MineManager::SaveGame) comes first here.
     if (player != nullptr) player->SubmitGameCenterUpdatesForMining();
     LevelManager* levels = Levels();
     if (levels != nullptr) levels->levelSelectScreen = true;
