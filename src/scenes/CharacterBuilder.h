@@ -36,4 +36,8 @@ PlayerManager* BuildPlayerHub(GameObject* character);
 // (BuildLevelScreens): a scene holds one.
 PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character);
 
+// The player's hub and its eight siblings without a character, for scenes that show only the player's
+// screens: what they read, with the flashlight's revealer and the dropped bag the gear expects.
+PlayerManager* BuildPlayerData();
+
 }  // namespace lodestar
