@@ -1,16 +1,20 @@
 #include "scenes/LevelScene.h"
 
+#include "mine/MineManager.h"
 #include "movement/PlayerModelAnimator.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/SetUpPhysics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerBackpack.h"
 #include "player/PlayerManager.h"
 #include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
@@ -19,6 +23,7 @@
 #include "scenes/HudWidgets.h"
 #include "scenes/LevelControlsAtStart.h"
 #include "scenes/LevelSceneSky.h"
+#include "scenes/ShopBuilder.h"
 #include "ui/CameraFollow2D.h"
 #include "ui/UIDepthLabelUpdate.h"
 #include "ui/UIManager_HUD.h"
@@ -50,7 +55,16 @@ PlayerManager* BuildPlayer(const LevelScreens& screens) {
     AddPlayerInput(character);
     auto* health = character->AddComponent<SimpleHealth>();
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;
+    // The miner's body for the mine's triggers (pickups, stores, stations, the rocket): 0.6 wide and 1.2
+    // tall from the soles, which are 0.25 below the origin; the character is scaled by 0.5.
+    auto* body = character->AddComponent<BoxCollider>();
+    body->SetIsTrigger(true);
+    body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
+    body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
     PlayerManager* player = BuildPlayerHubWithoutDisplay(character);
+    // A dropped bag looks and rests like the one the game load brings back.
+    if (MineManager* mine = Singleton<MineManager>::Instance())
+        player->gameObject()->GetComponent<PlayerBackpack>()->droppedBagPrefab = mine->droppedBagPrefab;
     player->JumpButton = screens.hud->JumpButton;
     player->JetpackButton = screens.hud->JetpackButton;
     player->MiningLaserButton = screens.hud->MiningLaserButton;
@@ -125,6 +139,7 @@ void BuildLevelScene(Scene&) {
     PlayerManager* player = BuildPlayer(screens);
     BuildCamera(*player);
     BuildLabels(*player, screens.hud->transform());
+    BuildShopScreens(*screens.shop, screens.hud->transform());
     GameObject::Create("LevelControlsAtStart")->AddComponent<LevelControlsAtStart>();
 }
 
