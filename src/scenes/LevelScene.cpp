@@ -21,9 +21,10 @@
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudWidgets.h"
-#include "scenes/LevelControlsAtStart.h"
 #include "scenes/LevelSceneSky.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "ui/CameraFollow2D.h"
 #include "ui/UIDepthLabelUpdate.h"
 #include "ui/UIManager_HUD.h"
@@ -140,7 +141,8 @@ void BuildLevelScene(Scene&) {
     BuildCamera(*player);
     BuildLabels(*player, screens.hud->transform());
     BuildShopScreens(*screens.shop, screens.hud->transform());
-    GameObject::Create("LevelControlsAtStart")->AddComponent<LevelControlsAtStart>();
+    PauseMenuBuilder::AddTo(*screens.hud);
+    TutorialBuilder::AddTo();
 }
 
 const bool registered = (SceneManager::RegisterScene(LevelScene::kName, BuildLevelScene), true);

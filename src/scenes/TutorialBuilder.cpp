@@ -31,20 +31,24 @@ constexpr float kUnitsPerTile = 100.0f;
 constexpr int kTipSortingOrder = 12;
 constexpr int kQuestionSortingOrder = 13;
 
+// The two places for tips, from the top of the screen: between the display's corners.
+constexpr float kUpperTip = -6.0f;
+constexpr float kLowerTip = -112.0f;
+
 const Color kTipColor{0.1f, 0.12f, 0.22f, 0.85f};
 
 using E = InventoryItem_Enum;
 
-// One tip volume: the cells it covers, where its tips stand, what they say.
+// One tip volume: the cells it covers and what its tips say.
 struct TipVolume {
     const char* name;
     int row, column, rows, columns;
     // The joystick tip's text (the one tip when there is no tap text) and the tap tip's.
     const char* key;
     const char* tapKey;
-    // The tips' centre: a cell of the mine, or a point of the screen (canvas units from its bottom centre).
-    float tipX, tipY;
-    bool onScreen = false;
+    // Neighbouring volumes take turns at the two places for tips, so the miner standing in both
+    // never reads one tip over another.
+    bool upper = false;
     bool showBothControlsStartup = false;
     bool jetpackToggleSpecific = false;
     E giveItem = E::_NUM_ITEMS;
@@ -52,25 +56,29 @@ struct TipVolume {
 
 // The tutorial mine's road, from the respawn pad at column 3 to the rocket on the hill at column 35.
 const TipVolume kVolumes[] = {
-    {"WalkTip", 6, 2, 4, 3, "Tutorial/WALK", "Tutorial/WALK TAP", 3.5f, 5.0f, false, true},
-    {"StoreTip", 6, 5, 4, 2, "Tutorial/STORE", nullptr, 6.5f, 6.2f},
-    {"O2StationTip", 6, 8, 4, 2, "Tutorial/O2 STATION", nullptr, 9.5f, 5.0f},
-    {"FuelStationTip", 6, 10, 4, 3, "Tutorial/FUEL STATION", nullptr, 11.5f, 6.2f},
-    {"DigTip", 6, 14, 4, 8, "Tutorial/DIG", "Tutorial/DIG TAP", 17.5f, 5.5f},
-    {"LadderTip", 10, 13, 5, 10, "Tutorial/LADDER", nullptr, 0.0f, 170.0f, true, false, false, E::Ladder},
-    {"JetpackTip", 10, 25, 8, 2, "Tutorial/JETPACK", "Tutorial/JETPACK TAP", 25.5f, 11.5f, false, false, false,
-     E::JetPack},
-    {"HoverTip", 3, 23, 7, 6, "Tutorial/HOVER", "Tutorial/HOVER TAP", 25.5f, 2.5f, false, false, true},
-    {"HillTip", 5, 27, 5, 3, "Tutorial/HILL", nullptr, 28.5f, 4.0f},
-    {"LaunchTip", 2, 33, 3, 5, "Tutorial/LAUNCH", nullptr, 0.0f, 170.0f, true},
+    {"WalkTip", 6, 2, 4, 3, "Tutorial/WALK", "Tutorial/WALK TAP", false, true},
+    {"StoreTip", 6, 5, 4, 2, "Tutorial/STORE", nullptr, true},
+    {"O2StationTip", 6, 8, 4, 2, "Tutorial/O2 STATION", nullptr, false},
+    {"FuelStationTip", 6, 10, 4, 3, "Tutorial/FUEL STATION", nullptr, true},
+    {"DigTip", 6, 14, 4, 8, "Tutorial/DIG", "Tutorial/DIG TAP", false},
+    {"LadderTip", 10, 13, 5, 10, "Tutorial/LADDER", nullptr, true, false, false, E::Ladder},
+    {"JetpackTip", 10, 25, 8, 2, "Tutorial/JETPACK", "Tutorial/JETPACK TAP", false, false, false, E::JetPack},
+    {"HoverTip", 3, 23, 7, 4, "Tutorial/HOVER", "Tutorial/HOVER TAP", true, false, true},
+    {"HillTip", 5, 27, 5, 4, "Tutorial/HILL", nullptr, false},
+    {"LaunchTip", 2, 33, 3, 5, "Tutorial/LAUNCH", nullptr, true},
 };
 
-// A tip: a panel with its text, hidden until its volume shows it.
-GameObject* Tip(const std::string& name, Transform* canvas, Vector2 position, const std::string& key) {
-    Image* panel = Panel(name, canvas, Vector2(0.5f, 0.5f), position, Vector2(560, 120));
+// Flags along the road, standing on the cell below them: where to dig, the pit, the hill's foot, the rocket.
+const Vector2 kRoadFlags[] = {{17.5f, 9.0f}, {24.5f, 9.0f}, {29.5f, 9.0f}, {34.5f, 4.0f}};
+
+// A tip: a panel with its text at the top of the screen, hidden until its volume shows it. The fog
+// dims what lies in the world away from the miner, so the texts stay on the screen.
+GameObject* Tip(const std::string& name, Transform* canvas, float y, const std::string& key) {
+    Image* panel = Panel(name, canvas, Vector2(0.5f, 1), Vector2(0, y), Vector2(640, 100));
+    panel->rectTransform()->pivot = Vector2(0.5f, 1);
     panel->color = kTipColor;
     panel->raycastTarget = false;
-    Text* text = Label("Text", panel->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(530, 104), 22.0f, key);
+    Text* text = Label("Text", panel->transform(), Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(610, 88), 22.0f, key);
     text->shrinkToFit = true;
     text->raycastTarget = false;
     panel->gameObject()->SetActive(false);
@@ -94,29 +102,30 @@ Transform* ScreenCanvas(const std::string& name, int sortingOrder) {
     return root->transform();
 }
 
-Vector2 TipPosition(const TipVolume& v) {
-    // On the screen: from the bottom centre; in the mine: the cell's point on the centred world canvas.
-    if (v.onScreen) return Vector2(v.tipX, v.tipY - 360.0f);
-    return Vector2((v.tipX - kMineColumns * 0.5f) * kUnitsPerTile, (kMineRows * 0.5f - v.tipY) * kUnitsPerTile);
+void BuildRoadFlags(Transform* worldCanvas) {
+    for (const Vector2& cell : kRoadFlags) {
+        // A flag a tile high on the cell's top edge, in the centred canvas's units.
+        const Vector2 at((cell.x - kMineColumns * 0.5f) * kUnitsPerTile,
+                         (kMineRows * 0.5f - cell.y + 0.5f) * kUnitsPerTile);
+        Picture("RoadFlag", worldCanvas, Vector2(0.5f, 0.5f), at, Vector2(kUnitsPerTile, kUnitsPerTile), "hud/pennant");
+    }
 }
 
-void BuildVolume(const TipVolume& v, Transform* worldCanvas, Transform* screenCanvas) {
-    Transform* canvas = v.onScreen ? screenCanvas : worldCanvas;
-    const Vector2 at = TipPosition(v);
+void BuildVolume(const TipVolume& v, Transform* tipCanvas) {
     GameObject* volume = GameObject::Create(std::string(v.name) + "Volume");
     volume->transform()->SetPosition(Vector3(v.column + v.columns * 0.5f, -(v.row + v.rows * 0.5f), 0.0f));
     auto* box = volume->AddComponent<BoxCollider>();
     box->SetSize(Vector3(static_cast<float>(v.columns), static_cast<float>(v.rows), 1.0f));
     box->SetIsTrigger(true);
     auto* tip = volume->AddComponent<UIToolTip>();
-    tip->toolTip = Tip(v.name, canvas, at, v.key);
-    if (v.tapKey != nullptr) tip->tapToolTip = Tip(std::string(v.name) + "Tap", canvas, at, v.tapKey);
+    // While both show at once, the tap tip stands over the other.
+    const float y = v.upper ? kUpperTip : kLowerTip;
+    tip->toolTip = Tip(v.name, tipCanvas, y, v.key);
+    if (v.tapKey != nullptr)
+        tip->tapToolTip = Tip(std::string(v.name) + "Tap", tipCanvas, v.showBothControlsStartup ? kUpperTip : y, v.tapKey);
     tip->showBothControlsStartup = v.showBothControlsStartup;
     tip->jetpackToggleSpecific = v.jetpackToggleSpecific;
     tip->giveItem = v.giveItem;
-    // While both show at once, the tap tip stands under the other.
-    if (v.showBothControlsStartup && tip->tapToolTip)
-        tip->tapToolTip->GetComponent<RectTransform>()->anchoredPosition = at - Vector2(0, 130);
 }
 
 // An answer of the question: a pressed look on the way down, the choice on the click.
@@ -134,7 +143,8 @@ void Answer(UIManager_Tutorial& tutorial, Transform* panel, const std::string& n
 
 GameObject* BuildQuestion(UIManager_Tutorial& tutorial) {
     Transform* canvas = ScreenCanvas("TutorialQuestionCanvas", kQuestionSortingOrder);
-    Image* panel = Panel("TutorialControlsPopup", canvas, Vector2(0.5f, 1), Vector2(0, -200), Vector2(620, 220));
+    // Low on the screen, clear of the miner and of the tips at the top.
+    Image* panel = Panel("TutorialControlsPopup", canvas, Vector2(0.5f, 0), Vector2(0, 130), Vector2(620, 220));
     Text* text = Label("Text", panel->transform(), Vector2(0.5f, 1), Vector2(0, -60), Vector2(580, 90), 24.0f,
                        "Tutorial/CONTROLS QUESTION");
     text->raycastTarget = false;
@@ -158,7 +168,8 @@ UIManager_Tutorial* TutorialBuilder::AddTo() {
     tutorial->tutControlsPopup = BuildQuestion(*tutorial);
     for (Transform* canvas : {worldCanvas, screenCanvas, tutorial->tutControlsPopup->transform()->parent()})
         canvas->SetParent(root->transform(), true);
-    for (const TipVolume& volume : kVolumes) BuildVolume(volume, worldCanvas, screenCanvas);
+    BuildRoadFlags(worldCanvas);
+    for (const TipVolume& volume : kVolumes) BuildVolume(volume, screenCanvas);
     return tutorial;
 }
 
