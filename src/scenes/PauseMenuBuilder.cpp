@@ -51,6 +51,7 @@ Button* MenuButton(Menu& menu, const std::string& name, Transform* panel, float 
 Toggle* Switch(const std::string& name, Transform* panel, float y, const std::string& key) {
     Text* caption = Label(name + "Label", panel, Vector2(0.5f, 1), Vector2(-60, y), Vector2(380, 44), 24.0f, key,
                           TextAnchor::MiddleLeft);
+    caption->wrap = false;
     caption->shrinkToFit = true;
     caption->raycastTarget = false;
     Image* off = Picture(name, panel, Vector2(0.5f, 1), Vector2(190, y), Vector2(84, 44), "hud/toggle_off");
@@ -92,7 +93,7 @@ void BuildOptionsWindow(Menu& menu, Transform* canvas) {
     menu.controlsToggle = Switch("ControlsToggle", panel, -186, "Options/TAP CONTROLS");
     menu.controlsToggle->onValueChanged.Subscribe(menu, [&menu](bool on) { menu.Options_Controls_Toggle(on); });
     MenuButton(menu, "SendSaveFilesButton", panel, -262, "Options/SEND SAVE FILES", &Menu::SendEmailWithAttachements);
-    Text* status = Label("MailStatus", panel, Vector2(0.5f, 1), Vector2(0, -324), Vector2(560, 60), 16.0f);
+    Text* status = Label("MailStatus", panel, Vector2(0.5f, 1), Vector2(0, -362), Vector2(560, 64), 16.0f);
     status->raycastTarget = false;
     status->shrinkToFit = true;
     menu.mailStatusText = status;
