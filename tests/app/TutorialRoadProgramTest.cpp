@@ -19,7 +19,7 @@ TEST(AppTutorialRoad, AScriptedRunTakesTheOfferAndPlaysTheTutorialToTheLaunch) {
     const fs::path data = dir.path() / "run";
     ProgramRunner runner;
     ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", data.string(), "--seed", "7", "--script",
-                                             LODESTAR_TEST_DIR "/app/tutorial_road.txt", "--frames", "2200"});
+                                             LODESTAR_TEST_DIR "/app/tutorial_road.txt", "--frames", "1400"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("could not press"), std::string::npos) << run.err;
 
