@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -11,6 +12,7 @@
 #include "platform/render/PresentationSystems.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "player/PlayerManager.h"
 #include "scenes/LevelScene.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +63,11 @@ public:
         engine_.Step();
     }
     Engine& engine() { return engine_; }
+    // Shows that the miner got somewhere: the tiles he broke in the timed frames.
+    int tilesMined() const {
+        const PlayerManager* player = Object::FindObjectOfType<PlayerManager>();
+        return player != nullptr ? player->playerStats.totalTilesMined : 0;
+    }
 
 private:
     InputSystem* input() { return engine_.Get<InputSystem>(); }
@@ -75,6 +82,7 @@ private:
 void BM_LevelFrameLogic(benchmark::State& state) {
     LevelFrames level(false);
     for (auto _ : state) level.Step();
+    state.counters["tiles_mined"] = level.tilesMined();
 }
 BENCHMARK(BM_LevelFrameLogic)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
@@ -83,6 +91,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
     LevelFrames level(true);
     for (auto _ : state) level.Step();
     state.counters["draw_calls"] = level.engine().Get<Renderer>()->drawCalls;
+    state.counters["tiles_mined"] = level.tilesMined();
 }
 BENCHMARK(BM_LevelFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
