@@ -25,6 +25,8 @@
 #include "ui/UIManager_Inventory.h"
 #include "ui/UIManager_Tutorial.h"
 
+#include <string>
+
 namespace lodestar {
 
 static_assert(UIManager_PauseMenu::kExecutionOrder > UIManager_HUD::kExecutionOrder &&
@@ -44,6 +46,12 @@ bool InTutorial() {
 }
 
 UIManager_Tutorial* Tutorial() { return InTutorial() ? Singleton<UIManager_Tutorial>::Instance() : nullptr; }
+
+// The contact mail: the address as the setting writes it, subject and body percent-encoded.
+std::string ContactMailLink(const std::string& address) {
+    return "mailto:" + address + "?subject=" + MyEscapeURL("Help!") + "&body=" +
+           MyEscapeURL("Comments, Feedback, Bug Reports, or anything else you want to talk about.\r\n");
+}
 
 }  // namespace
 
@@ -168,11 +176,6 @@ void UIManager_PauseMenu::Options_Controls_Toggle(bool tap) {
 }
 
 // ---- Mail ------------------------------------------------------------------------------------------
-
-std::string UIManager_PauseMenu::ContactMailLink(const std::string& address) {
-    return "mailto:" + address + "?subject=" + MyEscapeURL("Help!") + "&body=" +
-           MyEscapeURL("Comments, Feedback, Bug Reports, or anything else you want to talk about.\r\n");
-}
 
 void UIManager_PauseMenu::OnClick_Contact() {
     const std::string address = Settings::GetString("contactMailAddress", "");

@@ -3,8 +3,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-#include <string>
-
 namespace lodestar {
 
 class GameObject;
@@ -53,9 +51,6 @@ public:
     void SendEmailWithAttachements();
     // The quit itself: its analytics, then the main menu, without saving.
     void ExitGame();
-
-    // The contact link for a recipient: subject and body percent-encoded.
-    static std::string ContactMailLink(const std::string& address);
 
 private:
     // The scale the pause replaced: a level plays faster than real time.
