@@ -1,9 +1,11 @@
 #include "scenes/MineSceneTemplates.h"
 
+#include "mine/Dynamite.h"
 #include "mine/FOWRevealer.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
 #include "mine/Ore.h"
+#include "mine/ProspectorBot.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -13,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/render/art/WorldPalette.h"
+#include "platform/services/FloatingTextFollower.h"
 #include "platform/services/ParticlePool.h"
 #include "scenes/MineWorlds.h"
 
@@ -78,6 +81,132 @@ GameObject* Body(GameObject* object, float mass) {
     return object;
 }
 
+GameObject* Child(const std::string& name, GameObject* parent, Vector3 at = Vector3::zero()) {
+    GameObject* child = GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(at);
+    return child;
+}
+
+// The blast: a ball of fire that rises, and grey dust thrown wide. The dust dies before the fire,
+// which switches the whole effect off for the pool.
+Prefab DynamiteBlast() {
+    return Prefab("DynamiteBlast", [] {
+        GameObject* blast = GameObject::Create("DynamiteBlast");
+        auto* fire = blast->AddComponent<SpriteParticles>();
+        fire->sprite = ArtLibrary::Find("fx/flame");
+        fire->sortingOrder = kEffectOrder + 1;
+        fire->burstCount = 48;
+        fire->speedMin = 1.5f;
+        fire->speedMax = 7.0f;
+        fire->lifetime = 0.8f;
+        fire->gravity = 3.0f;
+        fire->startSize = 3.0f;
+        fire->endSize = 0.8f;
+        fire->radius = 0.8f;
+        fire->startColor = Color(1.0f, 0.95f, 0.8f);
+        fire->endColor = Color(0.9f, 0.2f, 0.1f, 0.0f);
+        auto* dust = Child("Dust", blast)->AddComponent<SpriteParticles>();
+        dust->sprite = ArtLibrary::Find("fx/dust");
+        dust->sortingOrder = kEffectOrder;
+        dust->burstCount = 36;
+        dust->speedMin = 2.0f;
+        dust->speedMax = 6.0f;
+        dust->lifetime = 0.55f;
+        dust->startSize = 2.0f;
+        dust->endSize = 0.6f;
+        dust->radius = 1.5f;
+        dust->startColor = Color(0.55f, 0.5f, 0.45f);
+        dust->endColor = Color(0.4f, 0.38f, 0.35f, 0.0f);
+        dust->deactivateWhenDone = false;
+        return blast;
+    });
+}
+
+// A thrown stick with a burning fuse; the countdown floats over it. The stick and its sparks are the
+// model the blast hides.
+Prefab DynamiteCharge() {
+    return Prefab("Dynamite", [] {
+        GameObject* charge = GameObject::Create("Dynamite");
+        charge->layer = LayerMask::NameToLayer("OtherPhysics");
+        charge->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 1.0f));
+        Body(charge, 1.0f);
+        charge->AddComponent<FloatingTextFollower>();
+        auto* dynamite = charge->AddComponent<Dynamite>();
+        dynamite->particleEffectPrefab = DynamiteBlast();
+        GameObject* mesh = Child("Mesh", charge);
+        auto* stick = mesh->AddComponent<SpriteRenderer>();
+        stick->sprite = ArtLibrary::Find("item/dynamite");
+        stick->sortingOrder = kEffectOrder - 1;
+        // The fuse's tip, top right of the stick's picture (8 x 12 pixels at 16 a unit).
+        auto* fuse = Child("Fuse", mesh, Vector3(0.15f, 0.34f, -0.01f))->AddComponent<SpriteParticles>();
+        fuse->sprite = ArtLibrary::Find("fx/spark");
+        fuse->sortingOrder = kEffectOrder;
+        fuse->loop = true;
+        fuse->burstCount = 2;
+        fuse->rate = 30.0f;
+        fuse->speedMin = 0.6f;
+        fuse->speedMax = 1.8f;
+        fuse->lifetime = 0.25f;
+        fuse->lifetimeSpread = 0.1f;
+        fuse->gravity = -3.0f;
+        fuse->radius = 0.02f;
+        fuse->startSize = 1.0f;
+        fuse->endSize = 0.3f;
+        fuse->startColor = Color(1.0f, 0.95f, 0.6f);
+        fuse->endColor = Color(1.0f, 0.4f, 0.1f, 0.0f);
+        fuse->deactivateWhenDone = false;
+        dynamite->meshGO = mesh;
+        return charge;
+    });
+}
+
+// A lamp on wheels that lights the fog around it and sends out green radar pings while it works.
+Prefab ProspectorBotTemplate() {
+    return Prefab("ProspectorBot", [] {
+        GameObject* bot = GameObject::Create("ProspectorBot");
+        auto* look = bot->AddComponent<SpriteRenderer>();
+        look->sprite = ArtLibrary::Find("item/prospector");
+        look->sortingOrder = kEffectOrder - 1;
+        bot->AddComponent<FOWRevealer>()->range = Vector2(5.0f, 5.0f);
+        bot->AddComponent<ProspectorBot>();
+        auto* pings = Child("Pings", bot, Vector3(0.0f, 0.0f, -0.01f))->AddComponent<SpriteParticles>();
+        pings->sprite = ArtLibrary::Find("fx/ring");
+        pings->sortingOrder = kEffectOrder;
+        pings->loop = true;
+        pings->burstCount = 1;
+        pings->rate = 1.25f;
+        pings->speedMin = pings->speedMax = 0.0f;
+        pings->gravity = 0.0f;
+        pings->radius = 0.0f;
+        pings->lifetime = 1.6f;
+        pings->lifetimeSpread = 0.0f;
+        pings->startSize = 0.3f;
+        pings->endSize = 5.0f;
+        pings->startColor = Color(0.5f, 1.0f, 0.7f, 0.9f);
+        pings->endColor = Color(0.3f, 1.0f, 0.6f, 0.0f);
+        pings->deactivateWhenDone = false;
+        // The lamp on its antenna blinks.
+        auto* lamp = Child("Lamp", bot, Vector3(0.0f, 0.34f, -0.02f))->AddComponent<SpriteParticles>();
+        lamp->sprite = ArtLibrary::Find("fx/glow");
+        lamp->sortingOrder = kEffectOrder;
+        lamp->loop = true;
+        lamp->burstCount = 1;
+        lamp->rate = 2.5f;
+        lamp->speedMin = lamp->speedMax = 0.0f;
+        lamp->gravity = 0.0f;
+        lamp->radius = 0.0f;
+        lamp->lifetime = 0.2f;
+        lamp->lifetimeSpread = 0.0f;
+        lamp->startSize = 0.6f;
+        lamp->endSize = 0.3f;
+        lamp->startColor = Color(1.0f, 0.3f, 0.3f);
+        lamp->endColor = Color(1.0f, 0.2f, 0.2f, 0.0f);
+        lamp->deactivateWhenDone = false;
+        return bot;
+    });
+}
+
 }  // namespace
 
 Prefab MineSceneTemplates::OrePickup(TileOre_ENUM kind) {
@@ -106,20 +235,8 @@ void MineSceneTemplates::SetUpMineManager(MineManager& manager) {
     for (int kind = 0; kind < static_cast<int>(TileOre_ENUM::Num_Ores); ++kind)
         manager.ore_prefabs.push_back(OrePickup(static_cast<TileOre_ENUM>(kind)));
 
-    // The charge and the bot as far as their own behaviour is built: a thrown stick, a lamp on wheels.
-    manager.dynamitePrefab = Prefab("Dynamite", [] {
-        GameObject* charge = GameObject::Create("Dynamite");
-        charge->layer = LayerMask::NameToLayer("OtherPhysics");
-        charge->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("item/dynamite");
-        charge->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 1.0f));
-        return Body(charge, 1.0f);
-    });
-    manager.pbotPrefab = Prefab("ProspectorBot", [] {
-        GameObject* bot = GameObject::Create("ProspectorBot");
-        bot->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("item/prospector");
-        bot->AddComponent<FOWRevealer>()->range = Vector2(5.0f, 5.0f);
-        return bot;
-    });
+    manager.dynamitePrefab = DynamiteCharge();
+    manager.pbotPrefab = ProspectorBotTemplate();
 
     const WorldPalette& rock = WorldPalette::For("meteor");
     manager.stoneFallCrumbleParticlePrefab = Crumble("StoneFallCrumble", rock.stoneFall);
