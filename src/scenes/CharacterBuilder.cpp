@@ -9,6 +9,7 @@
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
 #include "scenes/MinerModel.h"
+#include "scenes/PlayerSceneTemplates.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -92,7 +93,7 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
-    BuildMinerModel(character);
+    PlayerSceneTemplates::AddJetpackFlame(BuildMinerModel(character));
     return character;
 }
 

@@ -69,11 +69,11 @@ Bitmap Glow() {
 }
 
 // 16:9, stretched over the screen. Clear within an oval around the middle, a red haze towards the
-// edges, and branching veins that reach in from the border.
-Bitmap Bloodshot() {
+// edges, and branching veins that reach in from the border; each seed veins it differently.
+Bitmap Bloodshot(uint32_t seed) {
     constexpr int W = 192, H = 108;
     Bitmap b(W, H);
-    Painter p(b, 25);
+    Painter p(b, seed);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float dx = (x + 0.5f - W / 2.0f) / (W / 2.0f), dy = (y + 0.5f - H / 2.0f) / (H / 2.0f);
@@ -121,7 +121,8 @@ void EffectArt::Paint(ArtLibrary& art) {
     art.Add("fx/ring", Ring());
     art.Add("fx/beam", Beam());
     art.Add("fx/glow", Glow());
-    art.Add("fx/bloodshot", Bloodshot());
+    art.Add("fx/bloodshot", Bloodshot(25));
+    art.Add("fx/bloodshot2", Bloodshot(26));
 }
 
 }  // namespace lodestar

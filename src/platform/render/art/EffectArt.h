@@ -9,7 +9,8 @@ class ArtLibrary;
 //   fx/ring       a thin ring (the prospector bot's radar pings)
 //   fx/beam       a laser bolt lying along +x with a bright core
 //   fx/glow       a round soft glow (the laser's charge at the hands)
-//   fx/bloodshot  a screen overlay: clear in the middle, red veins creeping in from the edges
+//   fx/bloodshot, fx/bloodshot2
+//                 screen overlays: clear in the middle, red veins creeping in from the edges
 class EffectArt {
 public:
     static void Paint(ArtLibrary& art);
