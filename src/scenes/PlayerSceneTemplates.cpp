@@ -2,12 +2,21 @@
 
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteParticles.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/EnergyDrinkEffect.h"
 #include "player/JetpackParticle.h"
+#include "player/MiningLaserBullet.h"
+#include "player/MiningLaserChargedBullet.h"
+
+#include <string>
 
 namespace lodestar {
 
@@ -17,8 +26,99 @@ namespace {
 constexpr int kFlameOrder = 9;
 // In the model's space (soles at the origin, facing +z): under the pack's nozzle, at the miner's back.
 const Vector3 kNozzle(0.0f, 0.3f, -0.22f);
+// Shots draw over the tiles and the miner.
+constexpr int kShotOrder = 21;
+const Color kLaserRed(1.0f, 0.35f, 0.3f);
+
+// The shots' layer meets only the layer the mine's tiles lie on.
+int ShotLayer() {
+    const int shots = LayerMask::NameToLayer("MiningLaser");
+    const int tiles = LayerMask::NameToLayer("Background");
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer) Physics::IgnoreLayerCollision(shots, layer, layer != tiles);
+    return shots;
+}
+
+// The shot's object: its trigger, a body that flies straight, and its look (a bolt drawn along +x
+// with its head at the shot's position, turned along the flight by the shot).
+GameObject* Shot(const std::string& name, float radius, float length, Color tint) {
+    GameObject* shot = GameObject::Create(name);
+    shot->layer = ShotLayer();
+    auto* trigger = shot->AddComponent<SphereCollider>();
+    trigger->SetRadius(radius);
+    trigger->SetIsTrigger(true);
+    auto* body = shot->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetMass(0.05f);
+    body->SetAngularDrag(0.0f);
+    GameObject* look = GameObject::Create("Look");
+    look->transform()->SetParent(shot->transform(), false);
+    look->transform()->SetLocalScale(Vector3(length / 1.5f, length / 1.5f, 1.0f));
+    auto* bolt = look->AddComponent<SpriteRenderer>();
+    bolt->sprite = ArtLibrary::Find("fx/beam");
+    bolt->sortingOrder = kShotOrder;
+    bolt->color = tint;
+    return shot;
+}
 
 }  // namespace
+
+Prefab PlayerSceneTemplates::NormalBullet() {
+    return Prefab("MiningLaserBullet", [] {
+        GameObject* shot = Shot("MiningLaserBullet", 0.08f, 0.9f, kLaserRed);
+        shot->AddComponent<MiningLaserBullet>();
+        return shot;
+    });
+}
+
+Prefab PlayerSceneTemplates::ChargedBullet() {
+    return Prefab("MiningLaserChargedBullet", [] {
+        GameObject* shot = Shot("MiningLaserChargedBullet", 0.3f, 2.0f, Color(1.0f, 0.55f, 0.45f));
+        // A glow around the head, and embers shed on the way.
+        GameObject* glow = GameObject::Create("Glow");
+        glow->transform()->SetParent(shot->transform(), false);
+        glow->transform()->SetLocalScale(Vector3(1.6f, 1.6f, 1.0f));
+        auto* halo = glow->AddComponent<SpriteRenderer>();
+        halo->sprite = ArtLibrary::Find("fx/glow");
+        halo->sortingOrder = kShotOrder - 1;
+        halo->color = Color(1.0f, 0.3f, 0.2f, 0.8f);
+        auto* embers = glow->AddComponent<SpriteParticles>();
+        embers->sprite = ArtLibrary::Find("fx/spark");
+        embers->sortingOrder = kShotOrder;
+        embers->loop = true;
+        embers->burstCount = 0;
+        embers->rate = 40.0f;
+        embers->speedMin = 0.2f;
+        embers->speedMax = 1.0f;
+        embers->gravity = 0.0f;
+        embers->lifetime = 0.35f;
+        embers->radius = 0.25f;
+        embers->startColor = Color(1.0f, 0.8f, 0.6f);
+        embers->endColor = Color(1.0f, 0.2f, 0.1f, 0.0f);
+        embers->deactivateWhenDone = false;
+        shot->AddComponent<MiningLaserChargedBullet>();
+        return shot;
+    });
+}
+
+Prefab PlayerSceneTemplates::ChargedShotFlash() {
+    return Prefab("ChargedShotFlash", [] {
+        GameObject* flash = GameObject::Create("ChargedShotFlash");
+        auto* burst = flash->AddComponent<SpriteParticles>();
+        burst->sprite = ArtLibrary::Find("fx/glow");
+        burst->sortingOrder = kShotOrder;
+        burst->burstCount = 14;
+        burst->speedMin = 1.0f;
+        burst->speedMax = 4.0f;
+        burst->gravity = 0.0f;
+        burst->lifetime = 0.3f;
+        burst->radius = 0.1f;
+        burst->startSize = 1.2f;
+        burst->endSize = 0.2f;
+        burst->startColor = Color(1.0f, 0.9f, 0.8f);
+        burst->endColor = Color(1.0f, 0.3f, 0.2f, 0.0f);
+        return flash;
+    });
+}
 
 GameObject* PlayerSceneTemplates::AddJetpackFlame(GameObject* model) {
     BuildScope build;

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "platform/core/Prefab.h"
+
 namespace lodestar {
 
 class EnergyDrinkEffect;
 class GameObject;
 class Transform;
 
-// Scene data of the player's effects: the jetpack's flame on the miner's model and the energy drink's
-// blood-shot overlays on the level's screen canvas.
+// Scene data of the player's effects: the mining laser's shots, the jetpack's flame on the miner's
+// model and the energy drink's blood-shot overlays on the level's screen canvas.
 class PlayerSceneTemplates {
 public:
+    // A normal shot: a short red bolt with its trigger and a body without gravity, on the layer
+    // "MiningLaser", which touches nothing but the mine's tiles.
+    static Prefab NormalBullet();
+    // A charged shot at full charge (the weapon scales it down): a long bolt in a glow.
+    static Prefab ChargedBullet();
+    // The flash at the muzzle when a charged shot leaves.
+    static Prefab ChargedShotFlash();
     // The flame under the jetpack's nozzle, behind the miner's back; returns the flame object.
     static GameObject* AddJetpackFlame(GameObject* model);
     // The two overlays stretched over the canvas, under everything else on it, and the effect that

@@ -119,7 +119,8 @@ Bitmap Bloodshot(uint32_t seed) {
 void EffectArt::Paint(ArtLibrary& art) {
     art.Add("fx/flame", Flame());
     art.Add("fx/ring", Ring());
-    art.Add("fx/beam", Beam());
+    // The bolt's head is its pivot: the shot's position.
+    art.Add("fx/beam", Beam(), Vector2(1.0f, 0.5f));
     art.Add("fx/glow", Glow());
     art.Add("fx/bloodshot", Bloodshot(25));
     art.Add("fx/bloodshot2", Bloodshot(26));
