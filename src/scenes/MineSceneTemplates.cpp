@@ -1,11 +1,15 @@
 #include "scenes/MineSceneTemplates.h"
 
+#include "mine/DroppedBackpack.h"
 #include "mine/Dynamite.h"
 #include "mine/FOWRevealer.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
 #include "mine/Ore.h"
 #include "mine/ProspectorBot.h"
+#include "mine/TeleportNode.h"
+#include "mine/TeleportSurface.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -230,11 +234,80 @@ Prefab MineSceneTemplates::OrePickup(TileOre_ENUM kind) {
     });
 }
 
+Prefab MineSceneTemplates::DroppedBag() {
+    return Prefab("DroppedBackpack", [] {
+        GameObject* bag = GameObject::Create("DroppedBackpack");
+        bag->layer = LayerMask::NameToLayer("OtherPhysics");
+        auto* look = bag->AddComponent<SpriteRenderer>();
+        look->sprite = ArtLibrary::Find("item/dropped_backpack");
+        look->sortingOrder = kEffectOrder - 1;
+        bag->AddComponent<BoxCollider>()->SetSize(Vector3(0.6f, 0.6f, 1.0f));
+        Body(bag, 1.0f);
+        bag->AddComponent<DroppedBackpack>();
+        return bag;
+    });
+}
+
+namespace {
+
+// The arch with a slow swirl of violet sparks rising through it, `size` cells tall; its trigger (on
+// the default layer, which the character's trigger meets) covers the cell it stands in.
+GameObject* Teleporter(const std::string& name, float size) {
+    GameObject* teleporter = GameObject::Create(name);
+    GameObject* arch = Child("Arch", teleporter, Vector3(0.0f, 0.5f * (size - 1.0f), 0.0f));
+    arch->transform()->SetLocalScale(Vector3(size, size, 1.0f));
+    auto* look = arch->AddComponent<SpriteRenderer>();
+    look->sprite = ArtLibrary::Find("item/teleporter");
+    look->sortingOrder = kEffectOrder - 2;
+    auto* swirl = Child("Swirl", teleporter, Vector3(0.0f, 0.0f, -0.01f))->AddComponent<SpriteParticles>();
+    swirl->sprite = ArtLibrary::Find("fx/spark");
+    swirl->sortingOrder = kEffectOrder - 1;
+    swirl->loop = true;
+    swirl->burstCount = 2;
+    swirl->rate = 10.0f * size;
+    swirl->direction = 90.0f;
+    swirl->spread = 30.0f;
+    swirl->speedMin = 0.3f;
+    swirl->speedMax = 0.9f;
+    swirl->gravity = 0.4f;
+    swirl->lifetime = 1.0f;
+    swirl->radius = 0.3f * size;
+    swirl->startColor = Color(0.85f, 0.6f, 1.0f);
+    swirl->endColor = Color(0.6f, 0.3f, 1.0f, 0.0f);
+    swirl->deactivateWhenDone = false;
+    auto* trigger = teleporter->AddComponent<BoxCollider>();
+    trigger->SetSize(Vector3(0.9f * size, 0.9f * size, 1.0f));
+    trigger->SetCenter(Vector3(0.0f, 0.5f * (size - 1.0f), 0.0f));
+    trigger->SetIsTrigger(true);
+    return teleporter;
+}
+
+}  // namespace
+
+Prefab MineSceneTemplates::TeleporterNode() {
+    return Prefab("TeleportNode", [] {
+        GameObject* node = Teleporter("TeleportNode", 1.0f);
+        node->AddComponent<TeleportNode>();
+        return node;
+    });
+}
+
+TeleportSurface* MineSceneTemplates::BuildTeleportSurface(const Vector3& position) {
+    BuildScope build;
+    GameObject* pad = Teleporter("TeleportSurface", 1.5f);
+    pad->transform()->SetPosition(position);
+    auto* surface = pad->AddComponent<TeleportSurface>();
+    surface->nodePrefab = TeleporterNode();
+    pad->SetActive(false);
+    return surface;
+}
+
 void MineSceneTemplates::SetUpMineManager(MineManager& manager) {
     manager.ore_prefabs.clear();
     for (int kind = 0; kind < static_cast<int>(TileOre_ENUM::Num_Ores); ++kind)
         manager.ore_prefabs.push_back(OrePickup(static_cast<TileOre_ENUM>(kind)));
 
+    manager.droppedBagPrefab = DroppedBag();
     manager.dynamitePrefab = DynamiteCharge();
     manager.pbotPrefab = ProspectorBotTemplate();
 

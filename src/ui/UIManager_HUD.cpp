@@ -25,6 +25,11 @@ void UIManager_HUD::HideElevatorButton() {
     Show(ElevatorDownButton, false);
 }
 
+void UIManager_HUD::ShowTeleportSurfaceButton() { Show(TeleportSurfaceButton, true); }
+void UIManager_HUD::HideTeleportSurfaceButton() { Show(TeleportSurfaceButton, false); }
+void UIManager_HUD::ShowTeleportNodeButton() { Show(TeleportNodeButton, true); }
+void UIManager_HUD::HideTeleportNodeButton() { Show(TeleportNodeButton, false); }
+
 void UIManager_HUD::HideUIControls(bool hideMap) {
     UIHidden = true;
     if (MapButton) {

@@ -18,6 +18,8 @@ public:
     Ref<GameObject> ElevatorUpButton;
     Ref<GameObject> ElevatorDownButton;
     Ref<GameObject> MapButtonText;
+    Ref<GameObject> TeleportSurfaceButton;
+    Ref<GameObject> TeleportNodeButton;
     bool mapBtnActivePrev = false;
     bool mapBtnVisiblePrev = false;
     // The controls are hidden by a window or by map mode.
@@ -26,6 +28,11 @@ public:
     // The elevator buttons while the character rides an elevator car.
     void ShowElevatorButton();
     void HideElevatorButton();
+    // The teleporter's buttons while the character stands on the surface pad or on the node.
+    void ShowTeleportSurfaceButton();
+    void HideTeleportSurfaceButton();
+    void ShowTeleportNodeButton();
+    void HideTeleportNodeButton();
 
     // Around modal windows and map mode. Map mode passes hideMap false so that its own button stays.
     void HideUIControls(bool hideMap);
