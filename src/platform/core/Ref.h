@@ -12,7 +12,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    // Qualified, so a component with a member of the same name (SpriteParticles::lifetime) still works.
+    // Qualified, so a type with a member of its own named lifetime (a particle system) still works.
     Ref(T* object) : object_(object), life_(object != nullptr ? object->Object::lifetime() : nullptr) {}
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
