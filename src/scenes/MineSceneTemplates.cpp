@@ -21,7 +21,9 @@
 #include "platform/render/art/WorldPalette.h"
 #include "platform/services/FloatingTextFollower.h"
 #include "platform/services/ParticlePool.h"
+#include "platform/ui/Button.h"
 #include "scenes/MineWorlds.h"
+#include "ui/UIManager_HUD.h"
 
 #include <fmt/format.h>
 
@@ -292,12 +294,20 @@ Prefab MineSceneTemplates::TeleporterNode() {
     });
 }
 
-TeleportSurface* MineSceneTemplates::BuildTeleportSurface(const Vector3& position) {
+TeleportSurface* MineSceneTemplates::BuildTeleportSurface(const Vector3& position, UIManager_HUD* hud) {
     BuildScope build;
     GameObject* pad = Teleporter("TeleportSurface", 1.5f);
     pad->transform()->SetPosition(position);
     auto* surface = pad->AddComponent<TeleportSurface>();
     surface->nodePrefab = TeleporterNode();
+    auto bind = [surface](const Ref<GameObject>& object, void (TeleportSurface::*handler)()) {
+        if (Button* button = object ? object->GetComponent<Button>() : nullptr)
+            button->onClick.Subscribe(*surface, [surface, handler] { (surface->*handler)(); });
+    };
+    if (hud != nullptr) {
+        bind(hud->TeleportSurfaceButton, &TeleportSurface::TeleportToNode);
+        bind(hud->TeleportNodeButton, &TeleportSurface::TeleportToSurface);
+    }
     pad->SetActive(false);
     return surface;
 }

@@ -8,6 +8,7 @@ namespace lodestar {
 class MineGenerator;
 class MineManager;
 class TeleportSurface;
+class UIManager_HUD;
 struct Vector3;
 
 // Scene data of the loading scene's mine: the ore pickups, the dynamite charge, the prospector bot, the
@@ -23,8 +24,9 @@ public:
     // The teleporter's node: an arch with a swirl over a cell, whose trigger the character stands in.
     static Prefab TeleporterNode();
     // The teleporter's pad on the surface at `position` (where the character arrives), with the node
-    // template; the pad stays hidden until the first node is placed.
-    static TeleportSurface* BuildTeleportSurface(const Vector3& position);
+    // template; the pad stays hidden until the first node is placed. The display's two teleport
+    // buttons are bound to it: the surface button down to the node, the node button back up.
+    static TeleportSurface* BuildTeleportSurface(const Vector3& position, UIManager_HUD* hud);
     // The mine manager's templates: pickups, dropped bag, charge, bot and effects.
     static void SetUpMineManager(MineManager& manager);
     // The generator's spawners and ground effects, one per brush set.

@@ -3,6 +3,7 @@
 #include "mine/TeleportNode.h"
 #include "mine/TeleportSurface.h"
 #include "movement/Platform.h"
+#include "platform/ui/Button.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/MineSceneTemplates.h"
 #include "ui/UIManager_HUD.h"
@@ -33,9 +34,11 @@ protected:
         hud = Object::FindObjectOfType<UIManager_HUD>();
         hud->TeleportSurfaceButton = GameObject::Create("TeleportSurfaceButton");
         hud->TeleportNodeButton = GameObject::Create("TeleportNodeButton");
-        hud->TeleportSurfaceButton->SetActive(false);
-        hud->TeleportNodeButton->SetActive(false);
-        pad = MineSceneTemplates::BuildTeleportSurface(kPad);
+        for (GameObject* button : {hud->TeleportSurfaceButton.get(), hud->TeleportNodeButton.get()}) {
+            button->AddComponent<Button>();
+            button->SetActive(false);
+        }
+        pad = MineSceneTemplates::BuildTeleportSurface(kPad, hud);
         pad->gameObject()->SetActive(true);
         Place(kAway);
     }
@@ -76,6 +79,17 @@ TEST_F(Teleporters, DownToTheNodeAndBackUpToThePad) {
     EXPECT_FALSE(NodeButton());
     EXPECT_FALSE(pad->node->GetComponent<TeleportNode>()->col);
     EXPECT_TRUE(SurfaceButton());
+}
+
+TEST_F(Teleporters, TheDisplaysButtonsAreBoundToThePad) {
+    Start();
+    pad->AddNode(kNode);
+    Place(kPad);
+    hud->TeleportSurfaceButton->GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(At(), kNode);
+    engine.RunFrames(2);
+    hud->TeleportNodeButton->GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(At(), kPad);
 }
 
 TEST_F(Teleporters, WithoutANodeThePadIgnoresTheCharacter) {
