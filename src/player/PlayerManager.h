@@ -23,6 +23,7 @@ class PlayerPrecision;
 class PlayerStrength;
 class PlayerUpgrades;
 class RaycastCharacterController;
+class SpriteParticles;
 class TouchButton;
 
 // The player's hub in the level scene.
@@ -70,12 +71,17 @@ public:
     PlayerStatistics playerStats;
     // Rows below the start row of the model's cell.
     int32_t playerDepth = 0;
-    // The mining laser: shot speeds, the shot templates (each with a physics body), the charge.
+    // The mining laser: shot speeds (a charged shot's at full charge), the shot templates (each with
+    // a physics body), the charged shot's muzzle flash and the glows at the hands while it charges.
     float bulletSpeed = 5.0f;
     float bulletChargedSpeed = 20.0f;
     Prefab normalBulletPrefab;
     Prefab largeBulletPrefab;
+    Prefab largeBulletParticlePrefab;
+    Ref<SpriteParticles> largeBulletChargeParticleLeft;
+    Ref<SpriteParticles> largeBulletChargeParticleRight;
     bool laserCharging = false;
+    // The charge's sound, then the full-charge ding.
     SoundHandle laserChargeSound;
     // The last hand tool was the pickaxe (else the laser).
     bool pickaxeActiveprev = true;
