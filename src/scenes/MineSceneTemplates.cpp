@@ -33,8 +33,9 @@ namespace lodestar {
 
 namespace {
 
-// Effects draw over the tiles.
+// Effects draw over the tiles and the miner (10); the teleporter's arch stands behind him.
 constexpr int kEffectOrder = 20;
+constexpr int kBehindMinerOrder = 5;
 constexpr Color kRadarGreen(0.5f, 1.0f, 0.8f);
 
 struct BurstLook {
@@ -260,10 +261,10 @@ GameObject* Teleporter(const std::string& name, float size) {
     arch->transform()->SetLocalScale(Vector3(size, size, 1.0f));
     auto* look = arch->AddComponent<SpriteRenderer>();
     look->sprite = ArtLibrary::Find("item/teleporter");
-    look->sortingOrder = kEffectOrder - 2;
+    look->sortingOrder = kBehindMinerOrder;
     auto* swirl = Child("Swirl", teleporter, Vector3(0.0f, 0.0f, -0.01f))->AddComponent<SpriteParticles>();
     swirl->sprite = ArtLibrary::Find("fx/spark");
-    swirl->sortingOrder = kEffectOrder - 1;
+    swirl->sortingOrder = kBehindMinerOrder + 1;
     swirl->loop = true;
     swirl->burstCount = 2;
     swirl->rate = 10.0f * size;

@@ -15,6 +15,7 @@
 #include "player/JetpackParticle.h"
 #include "player/MiningLaserBullet.h"
 #include "player/MiningLaserChargedBullet.h"
+#include "player/PlayerManager.h"
 
 #include <string>
 
@@ -58,6 +59,48 @@ GameObject* Shot(const std::string& name, float radius, float length, Color tint
     bolt->sortingOrder = kShotOrder;
     bolt->color = tint;
     return shot;
+}
+
+// In the model's space: the laser's muzzle in front of the chest, halfway up a one-cell tunnel.
+const Vector3 kMuzzle(0.0f, 0.45f, 0.2f);
+
+// Energy gathering at the muzzle: a pulsing red glow with sparks flying off it.
+SpriteParticles* ChargeGlow(GameObject* laser) {
+    GameObject* glow = GameObject::Create("ChargeGlow");
+    glow->transform()->SetParent(laser->transform(), false);
+    auto* pulse = glow->AddComponent<SpriteParticles>();
+    pulse->sprite = ArtLibrary::Find("fx/glow");
+    pulse->sortingOrder = kShotOrder;
+    pulse->loop = true;
+    pulse->burstCount = 2;
+    pulse->rate = 24.0f;
+    pulse->speedMin = 0.0f;
+    pulse->speedMax = 0.3f;
+    pulse->gravity = 0.0f;
+    pulse->lifetime = 0.3f;
+    pulse->radius = 0.05f;
+    pulse->startSize = 0.3f;
+    pulse->endSize = 1.1f;
+    pulse->startColor = Color(1.0f, 0.85f, 0.8f, 0.9f);
+    pulse->endColor = Color(1.0f, 0.2f, 0.15f, 0.0f);
+    pulse->deactivateWhenDone = false;
+    GameObject* sparksObject = GameObject::Create("Sparks");
+    sparksObject->transform()->SetParent(glow->transform(), false);
+    auto* sparks = sparksObject->AddComponent<SpriteParticles>();
+    sparks->sprite = ArtLibrary::Find("fx/spark");
+    sparks->sortingOrder = kShotOrder;
+    sparks->loop = true;
+    sparks->burstCount = 1;
+    sparks->rate = 18.0f;
+    sparks->speedMin = 0.8f;
+    sparks->speedMax = 1.6f;
+    sparks->gravity = 0.0f;
+    sparks->lifetime = 0.25f;
+    sparks->radius = 0.1f;
+    sparks->startColor = Color(1.0f, 0.7f, 0.6f);
+    sparks->endColor = Color(1.0f, 0.3f, 0.2f, 0.0f);
+    sparks->deactivateWhenDone = false;
+    return pulse;
 }
 
 }  // namespace
@@ -118,6 +161,21 @@ Prefab PlayerSceneTemplates::ChargedShotFlash() {
         burst->endColor = Color(1.0f, 0.3f, 0.2f, 0.0f);
         return flash;
     });
+}
+
+void PlayerSceneTemplates::SetUpMiningLaser(PlayerManager& player) {
+    BuildScope build;
+    player.normalBulletPrefab = NormalBullet();
+    player.largeBulletPrefab = ChargedBullet();
+    player.largeBulletParticlePrefab = ChargedShotFlash();
+    if (player.mineLaserLeftGO) {
+        player.mineLaserLeftGO->transform()->SetLocalPosition(kMuzzle);
+        player.largeBulletChargeParticleLeft = ChargeGlow(player.mineLaserLeftGO.get());
+    }
+    if (player.mineLaserRightGO) {
+        player.mineLaserRightGO->transform()->SetLocalPosition(kMuzzle);
+        player.largeBulletChargeParticleRight = ChargeGlow(player.mineLaserRightGO.get());
+    }
 }
 
 GameObject* PlayerSceneTemplates::AddJetpackFlame(GameObject* model) {

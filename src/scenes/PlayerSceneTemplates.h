@@ -6,6 +6,7 @@ namespace lodestar {
 
 class EnergyDrinkEffect;
 class GameObject;
+class PlayerManager;
 class Transform;
 
 // Scene data of the player's effects: the mining laser's shots, the jetpack's flame on the miner's
@@ -19,6 +20,9 @@ public:
     static Prefab ChargedBullet();
     // The flash at the muzzle when a charged shot leaves.
     static Prefab ChargedShotFlash();
+    // The hub's laser: the shot templates and the flash, each laser object put at the hand in front of
+    // the miner's chest (the muzzle), and a charge glow under each.
+    static void SetUpMiningLaser(PlayerManager& player);
     // The flame under the jetpack's nozzle, behind the miner's back; returns the flame object.
     static GameObject* AddJetpackFlame(GameObject* model);
     // The two overlays stretched over the canvas, under everything else on it, and the effect that
