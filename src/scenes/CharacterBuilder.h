@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movement/RC_Direction.h"
+#include "movement/RaycastCollider.h"
 #include "platform/core/Vector3.h"
 
 namespace lodestar {
@@ -7,6 +9,13 @@ namespace lodestar {
 class CharacterTouchControls;
 class GameObject;
 class PlayerManager;
+class RaycastCharacterController;
+
+// A probe fixed to the character's body at (x, y) from its origin, pointing direction.
+RaycastCollider Probe(float x, float y, float distance, RC_Direction direction);
+// The controller's four probe layers as the scenes name them: ground, pass-through platforms, ladder
+// tops and climbables.
+void SetProbeLayers(RaycastCharacterController& controller);
 
 // The character: its object (tag and layer "Player", local scale 0.5), its direction checker, its
 // controller with the probe layout and tuning values the game uses, and the miner's model with its
@@ -19,8 +28,9 @@ GameObject* BuildCharacter(const Vector3& position);
 // TouchControlsKeyboard; and the keyboard source as its keyboardControls.
 CharacterTouchControls* AddPlayerInput(GameObject* character);
 
-// The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
-// controller charges and tells. The caller links the hub's controller.
-PlayerManager* BuildPlayerHub();
+// The level's player hub for a character built by BuildCharacter: its eight siblings, the pieces of the
+// miner's look it switches, the parachute, the player's floating-text display, and the heads-up display
+// with its elevator buttons.
+PlayerManager* BuildPlayerHub(GameObject* character);
 
 }  // namespace lodestar

@@ -59,7 +59,6 @@ void MineToolsPreview::BuildView() {
     auto* input = character->AddComponent<PreviewInput>();
     controller->touchControls = input;
     input_ = input;
-    character->AddComponent<FOWRevealer>()->range = Vector2(3.0f, 3.0f);
     // What the mine's contacts (the teleporters) touch.
     auto* body = character->AddComponent<BoxCollider>();
     body->SetIsTrigger(true);
@@ -70,21 +69,7 @@ void MineToolsPreview::BuildView() {
     target->transform()->SetParent(model->transform(), false);
     target->transform()->SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
 
-    PlayerManager* player = BuildPlayerHub();
-    player_ = player;
-    player->characterGO = character;
-    player->controller = controller;
-    auto* inventory = player->gameObject()->AddComponent<PlayerInventory>();
-    player->inventory = inventory;
-    for (const InventoryItem_Enum item :
-         {InventoryItem_Enum::MiningLaser, InventoryItem_Enum::MiningLaserCharge, InventoryItem_Enum::JetPack})
-        inventory->AddItem(item);
-    for (auto* laser : {&player->mineLaserLeftGO, &player->mineLaserRightGO}) {
-        *laser = GameObject::Create("MineLaser");
-        (*laser)->transform()->SetParent(model->transform(), false);
-        (*laser)->SetActive(false);
-    }
-    PlayerSceneTemplates::SetUpMiningLaser(*player);
+    player_ = BuildPlayerHub(character);
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -94,9 +79,6 @@ void MineToolsPreview::BuildView() {
     camera->clearFlags = CameraClearFlags::Skybox;
     cameraObject->AddComponent<CameraFollow2D>()->target = target->transform();
     FogOfWarBuilder::AddDisplay(*camera);
-
-    mine->floatingText = GameObject::Create("FloatingText")->AddComponent<FloatingText>();
-    mine->floatingText->transform()->SetParent(character->transform(), false);
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -139,6 +121,10 @@ Routine MineToolsPreview::Show() {
         for (int c = ground; c < ground + 7; ++c) mine->DestroyTileAtIndex(TileIndex(r, c), true, true);
     character_->transform()->SetPosition(layer.WorldPositionFromTileIndex(row, ground));
     co_await Face(1.0f);
+    // Bought: the hub's start has read the (empty) slot by now.
+    for (const InventoryItem_Enum item :
+         {InventoryItem_Enum::MiningLaser, InventoryItem_Enum::MiningLaserCharge, InventoryItem_Enum::JetPack})
+        player_->inventory->AddItem(item);
     // A charge at the room's far end, six cells away: it blows at 5.5 s.
     co_await WaitForSeconds(0.5f);
     Instantiate(mine->dynamitePrefab, layer.WorldPositionFromTileIndex(row, ground + 6), Quaternion::identity());

@@ -43,6 +43,12 @@ protected:
         Place(kAway);
     }
 
+    // The first frame, and the new mine's messages read, so that the display shows its buttons.
+    void Begin() {
+        Start();
+        for (int i = 0; i < 10 && popUp->popupShowing; ++i) popUp->HidePopUp();
+        ASSERT_FALSE(hud->UIHidden);
+    }
     void Place(const Vector3& at) {
         character->transform()->SetPosition(at);
         engine.RunFrames(2);
@@ -60,7 +66,7 @@ protected:
 };
 
 TEST_F(Teleporters, DownToTheNodeAndBackUpToThePad) {
-    Start();
+    Begin();
     pad->AddNode(kNode);
     Place(kPad);
     EXPECT_TRUE(SurfaceButton());
@@ -82,7 +88,7 @@ TEST_F(Teleporters, DownToTheNodeAndBackUpToThePad) {
 }
 
 TEST_F(Teleporters, TheDisplaysButtonsAreBoundToThePad) {
-    Start();
+    Begin();
     pad->AddNode(kNode);
     Place(kPad);
     hud->TeleportSurfaceButton->GetComponent<Button>()->onClick.Raise();
@@ -93,7 +99,7 @@ TEST_F(Teleporters, TheDisplaysButtonsAreBoundToThePad) {
 }
 
 TEST_F(Teleporters, WithoutANodeThePadIgnoresTheCharacter) {
-    Start();
+    Begin();
     Place(kPad);
     EXPECT_FALSE(SurfaceButton());
     EXPECT_FALSE(pad->col);
@@ -104,7 +110,7 @@ TEST_F(Teleporters, WithoutANodeThePadIgnoresTheCharacter) {
 }
 
 TEST_F(Teleporters, OnlyTheCharacterOnThePadIsSentAndOnlyToANodeThatStands) {
-    Start();
+    Begin();
     pad->AddNode(kNode);
     // Not on the pad: there is nobody to send.
     pad->TeleportToNode();
@@ -128,7 +134,7 @@ TEST_F(Teleporters, OnlyTheCharacterOnThePadIsSentAndOnlyToANodeThatStands) {
 }
 
 TEST_F(Teleporters, ASecondTeleporterMovesTheNode) {
-    Start();
+    Begin();
     pad->AddNode(kNode);
     Ref<GameObject> first = pad->node;
     const Vector3 second(-12.0f, -20.5f, 0.0f);
@@ -142,7 +148,7 @@ TEST_F(Teleporters, ASecondTeleporterMovesTheNode) {
 }
 
 TEST_F(Teleporters, ACarTheCharacterRidesStaysBehind) {
-    Start();
+    Begin();
     pad->AddNode(kNode);
     Place(kPad);
     RiddenCar* car = nullptr;

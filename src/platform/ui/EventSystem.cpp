@@ -165,12 +165,15 @@ bool EventSystem::Press(std::string_view path) {
     if (RectTransform* rt = widget->GetComponent<RectTransform>()) e.position = rt->screenRect().center();
     e.pressPosition = e.position;
     Ref<Component> keep(target);
+    Engine& engine = Engine::Current();
+    engine.BeginOutsideCallback();
     h->OnPointerEnter(e);
     if (keep) h->OnPointerDown(e);
     if (keep) h->OnPointerUp(e);
     if (keep) h->OnPointerClick(e);
     if (keep) h->OnPointerExit(e);
     selected_ = widget;
+    engine.EndOutsideCallback();
     return true;
 }
 
