@@ -1,0 +1,97 @@
+#include "player/PlayerMineWorld.h"
+
+#include "mine/Dynamite.h"
+#include "mine/FOWRevealer.h"
+#include "mine/ProspectorBot.h"
+#include "mine/TeleportNode.h"
+#include "mine/TeleportSurface.h"
+#include "movement/CharacterTouchControls.h"
+#include "movement/InputControlType.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
+#include "player/MiningLaserBullet.h"
+#include "player/MiningLaserChargedBullet.h"
+#include "scenes/MineSceneTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace lodestar {
+namespace {
+
+// The mine's tools used as in play: from the inventory, and the laser from the keyboard, by the game's
+// character with the hub the level builds, in the mine's worked area.
+class ToolsInPlay : public PlayerMineWorld {
+protected:
+    void Give(InventoryItem_Enum item, int count = 1) { inventory->Row(item).num = count; }
+    int Deaths() const { return player->playerStats.totalExplosionDeaths; }
+    InputSystem& Keys() { return *engine.Get<InputSystem>(); }
+};
+
+TEST_F(ToolsInPlay, DynamiteDroppedFromTheBarBlastsTheRoomAndKillsTheMinerOnce) {
+    Give(InventoryItem_Enum::Dynamite);
+    LogCapture log;
+    ASSERT_TRUE(inventory->Use(InventoryItem_Enum::Dynamite, player->GetPlayerTileIndex()));
+    EXPECT_EQ(Held(InventoryItem_Enum::Dynamite), 0);
+    ASSERT_EQ(Object::FindObjectsOfType<Dynamite>().size(), 1u);
+    StepSeconds(5.5f);
+    EXPECT_TRUE(Object::FindObjectsOfType<Dynamite>().empty());
+    EXPECT_EQ(Deaths(), 1);
+    EXPECT_EQ(health->Health(), 0);
+    EXPECT_TRUE(log.Contains("Player killed by dynamite!"));
+    // The room's walls, two cells out, are gone.
+    for (const TileIndex cell : {TileIndex(kRow, kCol + 3), TileIndex(kRow, kCol - 3), TileIndex(kRow + 3, kCol)})
+        EXPECT_TRUE(EmptyAt(cell.row, cell.column)) << cell.row << " " << cell.column;
+}
+
+TEST_F(ToolsInPlay, ABotFromTheBarLightsTheFogForTenSeconds) {
+    Give(InventoryItem_Enum::ProspectorBot);
+    ASSERT_TRUE(inventory->Use(InventoryItem_Enum::ProspectorBot, player->GetPlayerTileIndex()));
+    engine.Step();
+    const std::vector<ProspectorBot*> bots = Object::FindObjectsOfType<ProspectorBot>();
+    ASSERT_EQ(bots.size(), 1u);
+    EXPECT_EQ(bots[0]->GetComponentInChildren<FOWRevealer>()->range, Vector2(5.0f, 5.0f));
+    EXPECT_EQ(player->playerStats.mapMined, 0) << "the bag's bot is not a map find";
+    StepSeconds(10.1f);
+    EXPECT_TRUE(Object::FindObjectsOfType<ProspectorBot>().empty());
+}
+
+TEST_F(ToolsInPlay, ATeleporterFromTheBarJoinsThePadAndANodeInTheMine) {
+    TeleportSurface* pad = MineSceneTemplates::BuildTeleportSurface(ts().WorldPositionFromTileIndex(kRow, kCol - 2), nullptr);
+    inventory->surfaceTeleporter = pad->gameObject();
+    Give(InventoryItem_Enum::Teleporter);
+    const TileIndex node(kRow, kCol + 1);
+    ASSERT_TRUE(inventory->Use(InventoryItem_Enum::Teleporter, node));
+    EXPECT_TRUE(pad->gameObject()->activeSelf()) << "the first node shows the pad";
+    ASSERT_TRUE(pad->node);
+    EXPECT_EQ(pad->node->transform()->position(), ts().WorldPositionFromTileIndex(node));
+}
+
+// The keyboard's K works the touch controls' laser button: a tap fires a normal shot, a hold of two
+// seconds with the charge upgrade a full one.
+TEST_F(ToolsInPlay, TheLaserFromTheKeyboardBreaksATileOrBoresATunnel) {
+    AddPlayerInput(character);
+    controller->ChangeInputType(InputControlType::TOUCH_CONTROLS);
+    Give(InventoryItem_Enum::MiningLaser);
+    // A wall of 12 tiles to the right of the room, then solid ground.
+    for (int c = kCol + 3; c <= kCol + 30; ++c) Paint(kRow, c, Mine(TileType_ENUM::Ground0));
+    auto tap = [&](int frames) {
+        Keys().InjectKey(KeyCode::K, true);
+        engine.RunFrames(frames);
+        Keys().InjectKey(KeyCode::K, false);
+        engine.RunFrames(2);
+    };
+    tap(3);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(EmptyAt(kRow, kCol + 3)) << "the normal shot's tile";
+    EXPECT_FALSE(EmptyAt(kRow, kCol + 4));
+
+    Give(InventoryItem_Enum::MiningLaserCharge);
+    tap(130);
+    StepSeconds(2.0f);
+    for (int c = kCol + 4; c <= kCol + 30; ++c) EXPECT_TRUE(EmptyAt(kRow, c)) << c;
+    EXPECT_TRUE(Object::FindObjectsOfType<MiningLaserChargedBullet>().empty());
+}
+
+}  // namespace
+}  // namespace lodestar
