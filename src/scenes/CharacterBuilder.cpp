@@ -207,4 +207,20 @@ PlayerManager* BuildPlayerHub(GameObject* character) {
     return player;
 }
 
+PlayerManager* BuildPlayerData() {
+    GameObject* hub = GameObject::Create("PlayerManager");
+    auto* player = hub->AddComponent<PlayerManager>();
+    player->inventory = hub->AddComponent<PlayerInventory>();
+    player->upgrades = hub->AddComponent<PlayerUpgrades>();
+    player->backpack = hub->AddComponent<PlayerBackpack>();
+    player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+    player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+    player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    player->precision = hub->AddComponent<PlayerPrecision>();
+    player->strength = hub->AddComponent<PlayerStrength>();
+    player->flashlight->flashlight = hub->AddComponent<FOWRevealer>();
+    player->backpack->droppedBagPrefab = MineSceneTemplates::DroppedBag();
+    return player;
+}
+
 }  // namespace lodestar

@@ -33,4 +33,8 @@ CharacterTouchControls* AddPlayerInput(GameObject* character);
 // with its elevator buttons.
 PlayerManager* BuildPlayerHub(GameObject* character);
 
+// The player's hub and its eight siblings without a character, for scenes that show only the player's
+// screens: what they read, with the flashlight's revealer and the dropped bag the gear expects.
+PlayerManager* BuildPlayerData();
+
 }  // namespace lodestar

@@ -17,8 +17,8 @@ class LevelCameraPreview : public Component {
 public:
     Ref<MineManager> mine;
 
-    // The respawn pad's cell raised by one, as the pad sets the start point; the middle of the mine's
-    // top when there is no pad.
+    // The respawn pad's cell centre, where the pad sets the start point; the middle of the mine's top
+    // when there is no pad.
     static Vector3 StartPoint(const TileSystem& mine);
 
     void Update() override;
