@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/MiningLaserBullet.h"
 #include "player/MiningLaserChargedBullet.h"
 #include "scenes/MineSceneTemplates.h"
@@ -23,9 +24,19 @@ namespace {
 // character with the hub the level builds, in the mine's worked area.
 class ToolsInPlay : public PlayerMineWorld {
 protected:
+    // The miner's body for the mine's triggers, as the level gives it.
+    void SetUp() override {
+        PlayerMineWorld::SetUp();
+        keys = engine.Add(std::make_unique<InputSystem>());
+        auto* body = character->AddComponent<BoxCollider>();
+        body->SetIsTrigger(true);
+        body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
+        body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
+    }
     void Give(InventoryItem_Enum item, int count = 1) { inventory->Row(item).num = count; }
     int Deaths() const { return player->playerStats.totalExplosionDeaths; }
-    InputSystem& Keys() { return *engine.Get<InputSystem>(); }
+    InputSystem& Keys() { return *keys; }
+    InputSystem* keys = nullptr;
 };
 
 TEST_F(ToolsInPlay, DynamiteDroppedFromTheBarBlastsTheRoomAndKillsTheMinerOnce) {
@@ -71,10 +82,12 @@ TEST_F(ToolsInPlay, ATeleporterFromTheBarJoinsThePadAndANodeInTheMine) {
 // seconds with the charge upgrade a full one.
 TEST_F(ToolsInPlay, TheLaserFromTheKeyboardBreaksATileOrBoresATunnel) {
     AddPlayerInput(character);
+    controller->controllerActive = true;
     controller->ChangeInputType(InputControlType::TOUCH_CONTROLS);
     Give(InventoryItem_Enum::MiningLaser);
-    // A wall of 12 tiles to the right of the room, then solid ground.
-    for (int c = kCol + 3; c <= kCol + 30; ++c) Paint(kRow, c, Mine(TileType_ENUM::Ground0));
+    // On the room's floor, facing the solid ground beyond its right wall.
+    const int row = kRow + 2;
+    StandIn({row, kCol});
     auto tap = [&](int frames) {
         Keys().InjectKey(KeyCode::K, true);
         engine.RunFrames(frames);
@@ -83,13 +96,13 @@ TEST_F(ToolsInPlay, TheLaserFromTheKeyboardBreaksATileOrBoresATunnel) {
     };
     tap(3);
     StepSeconds(1.5f);
-    EXPECT_TRUE(EmptyAt(kRow, kCol + 3)) << "the normal shot's tile";
-    EXPECT_FALSE(EmptyAt(kRow, kCol + 4));
+    EXPECT_TRUE(EmptyAt(row, kCol + 3)) << "the normal shot's tile";
+    EXPECT_FALSE(EmptyAt(row, kCol + 4));
 
     Give(InventoryItem_Enum::MiningLaserCharge);
     tap(130);
     StepSeconds(2.0f);
-    for (int c = kCol + 4; c <= kCol + 30; ++c) EXPECT_TRUE(EmptyAt(kRow, c)) << c;
+    for (int c = kCol + 4; c <= kCol + 30; ++c) EXPECT_TRUE(EmptyAt(row, c)) << c;
     EXPECT_TRUE(Object::FindObjectsOfType<MiningLaserChargedBullet>().empty());
 }
 
