@@ -11,9 +11,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
 #include "player/MiningLaserBullet.h"
 #include "player/MiningLaserChargedBullet.h"
-#include "scenes/MineSceneTemplates.h"
+#include "scenes/MineToolsBuilder.h"
+#include "ui/UIManager_HUD.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +23,35 @@ namespace lodestar {
 namespace {
 
 // The mine's tools used as in play: from the inventory, and the laser from the keyboard, by the game's
-// character with the hub the level builds, in the mine's worked area.
+// character with the hub, the miner's body and the tools' pieces the level builds, in the mine's worked
+// area.
 class ToolsInPlay : public PlayerMineWorld {
 protected:
-    // The miner's body for the mine's triggers, as the level gives it.
     void SetUp() override {
         PlayerMineWorld::SetUp();
         keys = engine.Add(std::make_unique<InputSystem>());
+    }
+    void BuildPlayer() override {
+        PlayerMineWorld::BuildPlayer();
+        BuildScope build;
         auto* body = character->AddComponent<BoxCollider>();
         body->SetIsTrigger(true);
         body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
         body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
+        hud = Object::FindObjectOfType<UIManager_HUD>();
+        for (Ref<GameObject>* button : {&hud->TeleportSurfaceButton, &hud->TeleportNodeButton}) {
+            *button = GameObject::Create("TeleportButton");
+            (*button)->AddComponent<Button>();
+        }
+        pad = MineToolsBuilder::AddTo(*player, *hud);
     }
+    void Press(const Ref<GameObject>& button) { button->GetComponent<Button>()->onClick.Raise(); }
     void Give(InventoryItem_Enum item, int count = 1) { inventory->Row(item).num = count; }
     int Deaths() const { return player->playerStats.totalExplosionDeaths; }
     InputSystem& Keys() { return *keys; }
     InputSystem* keys = nullptr;
+    UIManager_HUD* hud = nullptr;
+    TeleportSurface* pad = nullptr;
 };
 
 TEST_F(ToolsInPlay, DynamiteDroppedFromTheBarBlastsTheRoomAndKillsTheMinerOnce) {
@@ -67,15 +82,34 @@ TEST_F(ToolsInPlay, ABotFromTheBarLightsTheFogForTenSeconds) {
     EXPECT_TRUE(Object::FindObjectsOfType<ProspectorBot>().empty());
 }
 
+// The pad stands four cells from the respawn point, hidden until the first node; the display's
+// buttons take the miner down to the node and back.
 TEST_F(ToolsInPlay, ATeleporterFromTheBarJoinsThePadAndANodeInTheMine) {
-    TeleportSurface* pad = MineSceneTemplates::BuildTeleportSurface(ts().WorldPositionFromTileIndex(kRow, kCol - 2), nullptr);
-    inventory->surfaceTeleporter = pad->gameObject();
+    const TileIndex respawn = manager->respawnPoint;
+    const int column = respawn.column >= ts().ColumnCount() / 2 ? respawn.column + 4 : respawn.column - 4;
+    const Vector3 padAt = ts().WorldPositionFromTileIndex(respawn.row, column);
+    EXPECT_EQ(pad->transform()->position(), padAt);
+    EXPECT_FALSE(pad->gameObject()->activeSelf());
+    EXPECT_EQ(inventory->surfaceTeleporter.get(), pad->gameObject());
+
     Give(InventoryItem_Enum::Teleporter);
     const TileIndex node(kRow, kCol + 1);
     ASSERT_TRUE(inventory->Use(InventoryItem_Enum::Teleporter, node));
     EXPECT_TRUE(pad->gameObject()->activeSelf()) << "the first node shows the pad";
     ASSERT_TRUE(pad->node);
-    EXPECT_EQ(pad->node->transform()->position(), ts().WorldPositionFromTileIndex(node));
+    const Vector3 nodeAt = ts().WorldPositionFromTileIndex(node);
+    EXPECT_EQ(pad->node->transform()->position(), nodeAt);
+
+    character->transform()->SetPosition(padAt);
+    engine.RunFrames(3);
+    // The display stays hidden behind the new mine's messages; the pad has the miner all the same.
+    ASSERT_TRUE(pad->col);
+    Press(hud->TeleportSurfaceButton);
+    EXPECT_EQ(character->transform()->position(), nodeAt);
+    engine.RunFrames(3);
+    ASSERT_TRUE(pad->node->GetComponent<TeleportNode>()->col);
+    Press(hud->TeleportNodeButton);
+    EXPECT_EQ(character->transform()->position(), padAt);
 }
 
 // The keyboard's K works the touch controls' laser button: a tap fires a normal shot, a hold of two
