@@ -23,6 +23,7 @@
 #include "scenes/HudWidgets.h"
 #include "scenes/LevelControlsAtStart.h"
 #include "scenes/LevelSceneSky.h"
+#include "scenes/MineToolsBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "ui/CameraFollow2D.h"
 #include "ui/UIDepthLabelUpdate.h"
@@ -141,6 +142,7 @@ void BuildLevelScene(Scene&) {
     BuildLabels(*player, screens.hud->transform());
     BuildShopScreens(*screens.shop, screens.hud->transform());
     GameObject::Create("LevelControlsAtStart")->AddComponent<LevelControlsAtStart>();
+    MineToolsBuilder::AddTo(*player, *screens.hud);
 }
 
 const bool registered = (SceneManager::RegisterScene(LevelScene::kName, BuildLevelScene), true);
