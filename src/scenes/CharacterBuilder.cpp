@@ -1,6 +1,5 @@
 #include "scenes/CharacterBuilder.h"
 
-#include "mine/DroppedBackpack.h"
 #include "mine/FOWRevealer.h"
 #include "movement/CharacterTouchControls.h"
 #include "movement/DirectionChecker.h"
@@ -23,6 +22,8 @@
 #include "player/PlayerStrength.h"
 #include "player/PlayerUpgrades.h"
 #include "scenes/MinerModel.h"
+#include "scenes/MineSceneTemplates.h"
+#include "scenes/PlayerSceneTemplates.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -157,7 +158,7 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
-    BuildMinerModel(character);
+    PlayerSceneTemplates::AddJetpackFlame(BuildMinerModel(character));
     return character;
 }
 
@@ -177,11 +178,7 @@ PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character) {
     hub->AddComponent<PlayerInventory>();
     hub->AddComponent<PlayerUpgrades>();
     auto* backpack = hub->AddComponent<PlayerBackpack>();
-    backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
-        GameObject* bag = GameObject::Create("DroppedBackpack");
-        bag->AddComponent<DroppedBackpack>();
-        return bag;
-    });
+    backpack->droppedBagPrefab = MineSceneTemplates::DroppedBag();
     hub->AddComponent<PlayerO2Tank>();
     hub->AddComponent<PlayerFuelTank>();
     auto* flashlight = hub->AddComponent<PlayerFlashlight>();
@@ -200,6 +197,7 @@ PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character) {
     // Each skin's accessories are painted with it.
     player->characterSkinAccessories.resize(player->characterSkins.size());
     BuildLooks(*player, model);
+    PlayerSceneTemplates::SetUpMiningLaser(*player);
     BuildParachute(*player, model);
     player->floatingText = Piece("FloatingText", character->transform())->AddComponent<FloatingText>();
     return player;
@@ -226,11 +224,7 @@ PlayerManager* BuildPlayerData() {
     player->precision = hub->AddComponent<PlayerPrecision>();
     player->strength = hub->AddComponent<PlayerStrength>();
     player->flashlight->flashlight = hub->AddComponent<FOWRevealer>();
-    player->backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
-        GameObject* bag = GameObject::Create("DroppedBackpack");
-        bag->AddComponent<DroppedBackpack>();
-        return bag;
-    });
+    player->backpack->droppedBagPrefab = MineSceneTemplates::DroppedBag();
     return player;
 }
 

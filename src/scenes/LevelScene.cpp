@@ -22,6 +22,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/HudWidgets.h"
 #include "scenes/LevelSceneSky.h"
+#include "scenes/MineToolsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/TutorialBuilder.h"
@@ -143,6 +144,7 @@ void BuildLevelScene(Scene&) {
     BuildShopScreens(*screens.shop, screens.hud->transform());
     PauseMenuBuilder::AddTo(*screens.hud);
     TutorialBuilder::AddTo();
+    MineToolsBuilder::AddTo(*player, *screens.hud);
 }
 
 const bool registered = (SceneManager::RegisterScene(LevelScene::kName, BuildLevelScene), true);
