@@ -198,6 +198,17 @@ void RenderContext::FillScreenRect(const Rect& rect, Color color, BlendMode blen
     ++renderer_.drawCalls;
 }
 
+void RenderContext::FillScreenRects(const std::vector<std::pair<Rect, Color32>>& rects, BlendMode blend) {
+    std::vector<FilledRect> filled;
+    filled.reserve(rects.size());
+    for (const auto& [rect, color] : rects)
+        if (rect.width > 0 && rect.height > 0) filled.push_back({ToBackend(rect), color});
+    if (filled.empty()) return;
+    Bind();
+    backend_.FillRects(filled, blend);
+    ++renderer_.drawCalls;
+}
+
 void RenderContext::DrawScreenLine(Vector2 a, Vector2 b, Color color) {
     Bind();
     float h = static_cast<float>(height_) - 1.0f;

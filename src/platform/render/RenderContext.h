@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lodestar {
 
@@ -59,6 +61,8 @@ public:
     void DrawScreenTexture(Texture& texture, const PixelRect* src, const Rect& rect, Color tint = Color::white(),
                            BlendMode blend = BlendMode::Blend, float angle = 0.0f);
     void FillScreenRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Blend);
+    // Many rectangles of one blend at once (the fog's runs).
+    void FillScreenRects(const std::vector<std::pair<Rect, Color32>>& rects, BlendMode blend);
     void DrawScreenLine(Vector2 a, Vector2 b, Color color);
     void DrawText(const std::string& text, const TextStyle& style, const Rect& rect);
     // Limits screen and world drawing to a rectangle of the screen; none lifts the limit.

@@ -81,7 +81,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) {
+        Log::Info(std::string("Renderer: ") + info.name);
+        backend->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     return backend;
 }
 
@@ -99,6 +102,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
         Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
         return nullptr;
     }
+    backend->software_ = true;
     return backend;
 }
 
@@ -192,6 +196,7 @@ void SdlRenderBackend::SetTarget(Texture* target) {
 }
 
 void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+    clipped_ = clip.has_value();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -231,6 +236,38 @@ void SdlRenderBackend::FillRect(const PixelRect& rect, Color32 c, BlendMode blen
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderBackend::FillRects(const std::vector<FilledRect>& rects, BlendMode blend) {
+    // Only a texture of the software renderer has its pixels in reach, and only whole, unclipped
+    // multiplies are done here; the rest goes through SDL as before.
+    if (blend != BlendMode::Multiply || !software_ || target_ == nullptr || clipped_ || rects.empty()) {
+        RenderBackend::FillRects(rects, blend);
+        return;
+    }
+    const int w = target_->width(), h = target_->height();
+    pixels_.resize(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels_.data(), w * 4) != 0) {
+        RenderBackend::FillRects(rects, blend);
+        return;
+    }
+    for (const FilledRect& r : rects) {
+        // Placed and sized as SDL places a filled rectangle: truncated, at least one pixel.
+        const int x0 = std::max(0, static_cast<int>(r.rect.x)), y0 = std::max(0, static_cast<int>(r.rect.y));
+        const int x1 = std::min(w, static_cast<int>(r.rect.x) + std::max(1, static_cast<int>(r.rect.w)));
+        const int y1 = std::min(h, static_cast<int>(r.rect.y) + std::max(1, static_cast<int>(r.rect.h)));
+        const uint32_t mr = r.color.r, mg = r.color.g, mb = r.color.b;
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = &pixels_[static_cast<size_t>(y) * w];
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t p = row[x];
+                // The same rounding as SDL's multiplied fill; the alpha stays.
+                const uint32_t cr = ((p >> 16) & 0xff) * mr / 255, cg = ((p >> 8) & 0xff) * mg / 255, cb = (p & 0xff) * mb / 255;
+                row[x] = (p & 0xff000000u) | (cr << 16) | (cg << 8) | cb;
+            }
+        }
+    }
+    SDL_UpdateTexture(static_cast<SdlTexture*>(target_)->sdl(), nullptr, pixels_.data(), w * 4);
 }
 
 void SdlRenderBackend::DrawLine(float x0, float y0, float x1, float y1, Color32 c) {

@@ -207,6 +207,44 @@ TEST(RenderScaledCopy, APictureReachingOffTheFrameKeepsItsPixelsInPlace) {
     }
 }
 
+// The software renderer multiplies a texture's pixels itself; it must match SDL's multiplied fills
+// pixel for pixel, in where the rectangles land and in the rounding.
+TEST(RenderFilledRects, MultipliedRectsMatchSdlsOwnFillsOnATexture) {
+    auto backend = SdlRenderBackend::CreateOffscreen(64, 16);
+    ASSERT_NE(backend, nullptr);
+    Bitmap ramp(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            ramp.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - x * 4),
+                                        static_cast<uint8_t>(y * 16 + x % 16), 255));
+    auto picture = backend->CreateTexture(ramp);
+    // Overlapping, fractional, thinner than a pixel and reaching past every edge.
+    const std::vector<FilledRect> rects = {
+        {{2, 1, 20, 6}, Color32(13, 13, 13)},     {{10.6f, 3.4f, 30.2f, 9.7f}, Color32(51, 128, 200)},
+        {{-5, -3, 12, 30}, Color32(0, 255, 77)},  {{50, 10, 30, 30}, Color32(254, 1, 128)},
+        {{40, 2, 0.4f, 0.3f}, Color32(100, 100, 100)}, {{70, 0, 5, 5}, Color32(0, 0, 0)},
+    };
+    auto drawn = [&](bool together) {
+        auto target = backend->CreateTargetTexture(64, 16);
+        backend->SetTarget(target.get());
+        backend->DrawTexture(*picture, nullptr, PixelRect{0, 0, 64, 16}, 0.0, Color32(255, 255, 255), false, false,
+                             BlendMode::None);
+        if (together)
+            backend->FillRects(rects, BlendMode::Multiply);
+        else
+            for (const FilledRect& r : rects) backend->FillRect(r.rect, r.color, BlendMode::Multiply);
+        Bitmap out;
+        EXPECT_TRUE(backend->ReadPixels(out));
+        backend->SetTarget(nullptr);
+        return out;
+    };
+    const Bitmap one = drawn(false), all = drawn(true);
+    ASSERT_EQ(one.width(), all.width());
+    int off = 0;
+    for (size_t i = 0; i < one.pixels().size(); ++i) off += one.pixels()[i] != all.pixels()[i];
+    EXPECT_EQ(off, 0);
+}
+
 TEST(RenderArt, EveryLookOfTheContractIsPaintedAndUnknownOnesWarnOnce) {
     std::vector<std::string> keys;
     for (const std::string& w : ArtLibrary::Worlds()) {
