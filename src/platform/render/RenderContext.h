@@ -6,6 +6,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextCache.h"
 
@@ -73,6 +74,9 @@ private:
     bool ScreenQuad(const Vector3& center, Vector2 size, float angle, Rect& rect, float& screenAngle) const;
     void Bind();
     PixelRect ToBackend(const Rect& r) const;
+    Renderer::Piece PieceOf(const PixelRect& src, const Rect& rect) const;
+    // Draws pieces of a sprite as one cached picture; false when there is none yet (draw them as they are).
+    bool DrawComposite(const Sprite& sprite, const std::vector<Renderer::Piece>& pieces, Color tint, BlendMode blend);
     void DrawTextLayer(Texture& texture, int w, int h, float x, float y, Color color);
 
     Renderer& renderer_;

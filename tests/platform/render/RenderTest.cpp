@@ -245,6 +245,52 @@ TEST(RenderFilledRects, MultipliedRectsMatchSdlsOwnFillsOnATexture) {
     EXPECT_EQ(off, 0);
 }
 
+// A scaled screen picture is drawn from a stretched copy once its size holds for two frames; the copy
+// must look as the scaled draw does, and be remade when the size or the picture changes.
+struct ScreenPanel : Renderable {
+    Sprite sprite;
+    Rect rect;
+    bool sliced = false;
+    bool screenOverlay() const override { return true; }
+    void Draw(RenderContext& ctx) override {
+        if (sliced)
+            ctx.DrawScreenSpriteSliced(sprite, rect, 3.0f);
+        else
+            ctx.DrawScreenSprite(sprite, rect);
+    }
+};
+
+TEST(RenderScreenCopies, AStretchedCopyLooksAsTheScaledDrawAndFollowsSizeAndPicture) {
+    for (bool sliced : {false, true}) {
+        SCOPED_TRACE(sliced ? "sliced" : "plain");
+        PresentationTestEngine world(true, 96, 64);
+        auto art = std::make_shared<Bitmap>(7, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                art->SetPixel(x, y, Color32(static_cast<uint8_t>(30 + x * 30), static_cast<uint8_t>(40 + y * 50), 90, 255));
+        ScreenPanel* panel = GameObject::Create("Panel")->AddComponent<ScreenPanel>();
+        panel->sprite.bitmap = art;
+        panel->sprite.borderLeft = panel->sprite.borderRight = panel->sprite.borderTop = panel->sprite.borderBottom = 2;
+        panel->sliced = sliced;
+        auto frame = [&](const Rect& rect) {
+            panel->rect = rect;
+            world.engine.Step();
+            return world.renderer().CaptureFrame();
+        };
+        // The first frame of a size draws it scaled, the second from the copy.
+        for (const Rect& rect : {Rect(3.6f, 2.3f, 61.7f, 37.2f), Rect(10, 7, 23, 50), Rect(0, 0, 96, 64)}) {
+            const Bitmap scaled = frame(rect), copied = frame(rect);
+            int off = 0;
+            for (size_t i = 0; i < scaled.pixels().size(); ++i) off += scaled.pixels()[i] != copied.pixels()[i];
+            EXPECT_EQ(off, 0) << "at " << rect.width << " x " << rect.height;
+        }
+        const Color32 green(0, 255, 0);
+        art->Fill(green);
+        art->MarkChanged();
+        EXPECT_EQ(frame(Rect(0, 0, 96, 64)).GetPixel(48, 32), green);
+    }
+}
+
 TEST(RenderArt, EveryLookOfTheContractIsPaintedAndUnknownOnesWarnOnce) {
     std::vector<std::string> keys;
     for (const std::string& w : ArtLibrary::Worlds()) {
