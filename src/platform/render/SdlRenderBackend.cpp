@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -52,6 +56,32 @@ bool TrimToViewport(const SDL_Rect& view, SDL_Rect& src, SDL_FRect& dst) {
     // Copies are placed from the viewport's own corner.
     return trim(0.0f, static_cast<float>(view.w), src.x, src.w, dst.x, dst.w) &&
            trim(0.0f, static_cast<float>(view.h), src.y, src.h, dst.y, dst.h);
+}
+// v / 255 rounded down, for v up to 255 * 255: SDL's multiplied fill rounds so.
+constexpr uint32_t Div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// Each colour channel of count ARGB pixels times the colour's; the alpha stays.
+void MultiplyRow(uint32_t* row, int count, Color32 c) {
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, as 16-bit lanes (blue, green, red, alpha in memory).
+    const __m128i factor = _mm_setr_epi16(c.b, c.g, c.r, 255, c.b, c.g, c.r, 255), zero = _mm_setzero_si128(),
+                  one = _mm_set1_epi16(1);
+    const auto times = [&](__m128i lanes) {
+        const __m128i v = _mm_mullo_epi16(lanes, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i out = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint32_t p = row[x];
+        row[x] = (p & 0xff000000u) | (Div255(((p >> 16) & 0xff) * c.r) << 16) | (Div255(((p >> 8) & 0xff) * c.g) << 8) |
+                 Div255((p & 0xff) * c.b);
+    }
 }
 }  // namespace
 
@@ -256,16 +286,8 @@ void SdlRenderBackend::FillRects(const std::vector<FilledRect>& rects, BlendMode
         const int x0 = std::max(0, static_cast<int>(r.rect.x)), y0 = std::max(0, static_cast<int>(r.rect.y));
         const int x1 = std::min(w, static_cast<int>(r.rect.x) + std::max(1, static_cast<int>(r.rect.w)));
         const int y1 = std::min(h, static_cast<int>(r.rect.y) + std::max(1, static_cast<int>(r.rect.h)));
-        const uint32_t mr = r.color.r, mg = r.color.g, mb = r.color.b;
-        for (int y = y0; y < y1; ++y) {
-            uint32_t* row = &pixels_[static_cast<size_t>(y) * w];
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = row[x];
-                // The same rounding as SDL's multiplied fill; the alpha stays.
-                const uint32_t cr = ((p >> 16) & 0xff) * mr / 255, cg = ((p >> 8) & 0xff) * mg / 255, cb = (p & 0xff) * mb / 255;
-                row[x] = (p & 0xff000000u) | (cr << 16) | (cg << 8) | cb;
-            }
-        }
+        if (x0 >= x1 || y0 >= y1) continue;
+        for (int y = y0; y < y1; ++y) MultiplyRow(&pixels_[static_cast<size_t>(y) * w + x0], x1 - x0, r.color);
     }
     SDL_UpdateTexture(static_cast<SdlTexture*>(target_)->sdl(), nullptr, pixels_.data(), w * 4);
 }
