@@ -108,25 +108,26 @@ Text* RowLabel(const std::string& name, Transform* parent, Vector2 position, flo
     return text;
 }
 
-void CloseButton(Services& services, Transform* panel, float y) {
-    Button* close = WideButton("CloseButton", panel, Vector2(0.5f, 1), Vector2(0, y), Vector2(220, 50), "Game/CLOSE");
+// Along the bottom of the window's panel.
+void CloseButton(Services& services, Transform* panel) {
+    Button* close = WideButton("CloseButton", panel, Vector2(0.5f, 0), Vector2(0, 22), Vector2(220, 50), "Game/CLOSE");
     close->onClick.Subscribe(services, [&services] { services.HideGameServicesWindow(); });
 }
 
 // One row per achievement, named by its id: the lock or pennant, its name and how to earn it, its state.
 void BuildAchievementsWindow(Services& services, Transform* canvas) {
-    Transform* panel = Window("AchievementsWindow", canvas, Vector2(720, 580), services.achievementsWindow);
-    Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(600, 50), 32.0f, "Pause/ACHIEVEMENTS");
+    Transform* panel = Window("AchievementsWindow", canvas, Vector2(840, 580), services.achievementsWindow);
+    Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(760, 50), 32.0f, "Pause/ACHIEVEMENTS");
     for (size_t i = 0; i < Services::kAchievements.size(); ++i) {
         const Services::Achievement& achievement = Services::kAchievements[i];
         const float y = -92.0f - 38.0f * static_cast<float>(i);
-        RectTransform* row = Centred(achievement.id, panel, Vector2(0.5f, 1), Vector2(0, y), Vector2(680, 36));
+        RectTransform* row = Centred(achievement.id, panel, Vector2(0.5f, 1), Vector2(0, y), Vector2(800, 36));
         Transform* t = row->transform();
-        services.achievementIcons[i] = Picture("Icon", t, Vector2(0.5f, 0.5f), Vector2(-320, 0), Vector2(28, 28), "hud/lock");
-        RowLabel("Name", t, Vector2(-50, 0), 500, 18.0f, achievement.key, TextAnchor::MiddleLeft);
-        services.achievementStates[i] = RowLabel("State", t, Vector2(270, 0), 140, 18.0f, "Services/LOCKED", TextAnchor::MiddleRight);
+        services.achievementIcons[i] = Picture("Icon", t, Vector2(0.5f, 0.5f), Vector2(-380, 0), Vector2(28, 28), "hud/lock");
+        RowLabel("Name", t, Vector2(-75, 0), 560, 18.0f, achievement.key, TextAnchor::MiddleLeft);
+        services.achievementStates[i] = RowLabel("State", t, Vector2(310, 0), 180, 18.0f, "Services/LOCKED", TextAnchor::MiddleRight);
     }
-    CloseButton(services, panel, -540);
+    CloseButton(services, panel);
 }
 
 // One row per leaderboard, named by its id: its name and the player's best.
@@ -141,12 +142,12 @@ void BuildLeaderboardWindow(Services& services, Transform* canvas) {
         RowLabel("Name", t, Vector2(-110, 0), 360, 22.0f, board.key, TextAnchor::MiddleLeft);
         services.leaderboardScores[i] = RowLabel("Score", t, Vector2(180, 0), 220, 22.0f, "Services/NO SCORE", TextAnchor::MiddleRight);
     }
-    CloseButton(services, panel, -300);
+    CloseButton(services, panel);
 }
 
 // The player behind the offline service: no account, what the device keeps, and how much of it.
 void BuildProfileWindow(Services& services, Transform* canvas) {
-    Transform* panel = Window("ProfileWindow", canvas, Vector2(640, 400), services.profileWindow);
+    Transform* panel = Window("ProfileWindow", canvas, Vector2(640, 370), services.profileWindow);
     Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(560, 50), 32.0f, "Pause/GAME SERVICES");
     Label("State", panel, Vector2(0.5f, 1), Vector2(0, -100), Vector2(560, 40), 24.0f, "Services/OFFLINE")->color = kGold;
     Label("Note", panel, Vector2(0.5f, 1), Vector2(0, -156), Vector2(560, 60), 17.0f, "Services/PROFILE NOTE");
@@ -159,7 +160,7 @@ void BuildProfileWindow(Services& services, Transform* canvas) {
         RowLabel("Caption", row->transform(), Vector2(-70, 0), 420, 20.0f, captions[i], TextAnchor::MiddleLeft);
         *values[i] = RowLabel("Value", row->transform(), Vector2(210, 0), 140, 20.0f, "", TextAnchor::MiddleRight);
     }
-    CloseButton(services, panel, -350);
+    CloseButton(services, panel);
 }
 
 void BuildOptionsWindow(Menu& menu, Transform* canvas) {
