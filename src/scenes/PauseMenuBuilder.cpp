@@ -74,7 +74,6 @@ void BuildPauseWindow(Menu& menu, Transform* canvas) {
     MenuButton(menu, "OptionsButton", panel, -190, "Pause/OPTIONS", &Menu::ShowOptionsMenu);
     MenuButton(menu, "ContactButton", panel, -260, "Pause/CONTACT", &Menu::OnClick_Contact);
     MenuButton(menu, "QuitButton", panel, -330, "Pause/QUIT", &Menu::QuitButtonPressed);
-
 }
 
 // The game-service buttons under the pause window; they come and go with the pause screen itself.
@@ -123,9 +122,11 @@ void BuildAchievementsWindow(Services& services, Transform* canvas) {
         const float y = -92.0f - 38.0f * static_cast<float>(i);
         RectTransform* row = Centred(achievement.id, panel, Vector2(0.5f, 1), Vector2(0, y), Vector2(800, 36));
         Transform* t = row->transform();
-        services.achievementIcons[i] = Picture("Icon", t, Vector2(0.5f, 0.5f), Vector2(-380, 0), Vector2(28, 28), "hud/lock");
+        services.achievementIcons[i] =
+            Picture("Icon", t, Vector2(0.5f, 0.5f), Vector2(-380, 0), Vector2(28, 28), "hud/lock");
         RowLabel("Name", t, Vector2(-75, 0), 560, 18.0f, achievement.key, TextAnchor::MiddleLeft);
-        services.achievementStates[i] = RowLabel("State", t, Vector2(310, 0), 180, 18.0f, "Services/LOCKED", TextAnchor::MiddleRight);
+        services.achievementStates[i] =
+            RowLabel("State", t, Vector2(310, 0), 180, 18.0f, "Services/LOCKED", TextAnchor::MiddleRight);
     }
     CloseButton(services, panel);
 }
@@ -140,7 +141,8 @@ void BuildLeaderboardWindow(Services& services, Transform* canvas) {
         RectTransform* row = Centred(board.id, panel, Vector2(0.5f, 1), Vector2(0, y), Vector2(600, 40));
         Transform* t = row->transform();
         RowLabel("Name", t, Vector2(-110, 0), 360, 22.0f, board.key, TextAnchor::MiddleLeft);
-        services.leaderboardScores[i] = RowLabel("Score", t, Vector2(180, 0), 220, 22.0f, "Services/NO SCORE", TextAnchor::MiddleRight);
+        services.leaderboardScores[i] =
+            RowLabel("Score", t, Vector2(180, 0), 220, 22.0f, "Services/NO SCORE", TextAnchor::MiddleRight);
     }
     CloseButton(services, panel);
 }
@@ -149,7 +151,8 @@ void BuildLeaderboardWindow(Services& services, Transform* canvas) {
 void BuildProfileWindow(Services& services, Transform* canvas) {
     Transform* panel = Window("ProfileWindow", canvas, Vector2(640, 370), services.profileWindow);
     Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(560, 50), 32.0f, "Pause/GAME SERVICES");
-    Label("State", panel, Vector2(0.5f, 1), Vector2(0, -100), Vector2(560, 40), 24.0f, "Services/OFFLINE")->color = kGold;
+    Label("State", panel, Vector2(0.5f, 1), Vector2(0, -100), Vector2(560, 40), 24.0f, "Services/OFFLINE")->color =
+        kGold;
     Label("Note", panel, Vector2(0.5f, 1), Vector2(0, -156), Vector2(560, 60), 17.0f, "Services/PROFILE NOTE");
     const char* const captions[2] = {"Services/ACHIEVEMENTS UNLOCKED", "Services/LEADERBOARDS WITH A SCORE"};
     Ref<Text>* values[2] = {&services.profileAchievements, &services.profileScores};

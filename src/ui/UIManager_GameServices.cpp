@@ -86,7 +86,8 @@ void UIManager_GameServices::ShowLeaderboards() {
 void UIManager_GameServices::ShowProfile() {
     int unlocked = 0, scored = 0;
     for (const Achievement& a : kAchievements) unlocked += Achievements::IsUnlocked(Id(a.id, a.setting)) ? 1 : 0;
-    for (const Leaderboard& board : kLeaderboards) scored += Achievements::PlayerBest(Id(board.id, board.setting)) ? 1 : 0;
+    for (const Leaderboard& board : kLeaderboards)
+        scored += Achievements::PlayerBest(Id(board.id, board.setting)) ? 1 : 0;
     if (profileAchievements) profileAchievements->text = fmt::format("{} / {}", unlocked, kAchievements.size());
     if (profileScores) profileScores->text = fmt::format("{} / {}", scored, kLeaderboards.size());
     Open(profileWindow);

@@ -89,7 +89,8 @@ TEST_F(GameServices, TheLeaderboardWindowShowsThePlayersBestOnEachBoard) {
     // A fling is kept in whole hundredths of a meter.
     using Score = UIManager_GameServices::Score;
     const std::pair<int64_t, const char*> flings[] = {{5, "0.05 METERS"}, {100, "1.00 METERS"}, {0, "0.00 METERS"}};
-    for (const auto& [value, shown] : flings) EXPECT_EQ(UIManager_GameServices::ShownScore(Score::Hundredths, value), shown);
+    for (const auto& [value, shown] : flings)
+        EXPECT_EQ(UIManager_GameServices::ShownScore(Score::Hundredths, value), shown);
 }
 
 TEST_F(GameServices, EachWindowHidesThePauseScreenAndItsCloseButtonBringsItBack) {
