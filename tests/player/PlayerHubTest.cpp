@@ -13,6 +13,7 @@
 
 #include "player/PlayerTestWorld.h"
 
+#include <functional>
 #include <map>
 
 namespace lodestar {
@@ -208,11 +209,13 @@ TEST_F(PlayerHubTest, TheTutorialLoadsNothingNeverSavesAndAsksForControls) {
 TEST_F(PlayerHubTest, AChallengeLevelLoadsNothingAndNeverSaves) {
     SaveSlot();
     levels->challengeLevel = true;
+    // Outside the tutorial its manager removes itself, and the controls question with it.
+    Ref<GameObject> question = tutorial->tutControlsPopup;
     Start();
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(inventory->cash, 100);
     EXPECT_FALSE(mine->savingEnabled);
-    EXPECT_FALSE(tutorial->tutControlsPopup->activeSelf());
+    EXPECT_TRUE(!question || !question->activeSelf());
     EXPECT_TRUE(services->scores.empty());
     EXPECT_EQ(shop->godModeOwnedText->text, Local("Game/OWNED") + ": " + Local("Game/NO"));
 }
@@ -295,7 +298,7 @@ TEST_F(PlayerHubTest, TheToolTable) {
     for (const Case& c : cases) {
         showAll();
         player->pickaxeActiveprev = c.pickaxeBefore;
-        (player->*c.operation)();
+        std::invoke(c.operation, *player);
         EXPECT_EQ(shown(), c.shown) << c.what;
         EXPECT_EQ(player->pickaxeActiveprev, c.pickaxeAfter) << c.what;
     }
@@ -309,7 +312,7 @@ TEST_F(PlayerHubTest, TheToolTable) {
     // The dead switch nothing.
     player->playerDead = true;
     for (const Case& c : cases) {
-        (player->*c.operation)();
+        std::invoke(c.operation, *player);
         EXPECT_EQ(shown(), (std::vector<Tool>{Back, LaserRight})) << c.what << " while dead";
     }
 }

@@ -169,9 +169,10 @@ TEST_F(MapModeScreens, ABarPutAwayStaysAwayAfterTheMap) {
 
 TEST_F(MapModeScreens, ToolTipsAreTouchedOnlyInTheTutorialAndMayBeMissingThere) {
     // Outside the tutorial a tutorial manager's tips stay as they are.
+    // The manager starts in the tutorial (elsewhere it removes itself), then the level stops being one.
     InTutorial(true);
-    level->tutorialLevel = false;
     world.engine.Step();
+    level->tutorialLevel = false;
     camera->MapButtonDown();
     EXPECT_TRUE(TipsShown());
     camera->MapButtonDown();
