@@ -29,8 +29,10 @@ void SimpleHealth::Update() {
     if (invulnerableTimer > 0.0f) invulnerableTimer -= RaycastCharacterController::FrameTime();
 }
 
+bool SimpleHealth::CanDie() const { return health > 0 && !PlayerDeadOrGod(); }
+
 void SimpleHealth::Die(bool ragdoll) {
-    if (health <= 0 || PlayerDeadOrGod()) return;
+    if (!CanDie()) return;
     health = 0;
     DoZeroHealthAction(ragdoll);
 }

@@ -32,6 +32,9 @@ public:
     int32_t MaxHealth() const { return maxHealth; }
     float HealthAsPercentage() const { return static_cast<float>(health) / static_cast<float>(maxHealth); }
     bool IsInvulnerable() const { return invulnerableTimer > 0.0f; }
+    // Die would take effect: alive, and the player neither dead already nor in god mode. The hazards
+    // that count a death in the statistics ask first.
+    bool CanDie() const;
 
     // ragdoll true drops the body into the ragdoll at once; false lets the death clip play first.
     virtual void Die(bool ragdoll);

@@ -1,5 +1,4 @@
 #include "mine/ElevatorPlatformHolder.h"
-#include "mine/FallDelay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
@@ -8,21 +7,15 @@
 #include "platform/tilemap/PrefabRegistry.h"
 
 // The tile objects that the mine's brushes attach to their cells, as far as their own behaviour is
-// built: the falling stone's falling-tile hook, the elevator shaft's holder with its range, and the
-// anchor the artefact radar's marker hangs on. The facilities' trigger blocks and the bridge's fall
-// join these objects when they are built. The brushes draw the looks.
+// built: the elevator shaft's holder with its range, and the anchor the artefact radar's marker hangs
+// on. The facilities' trigger blocks join these objects when they are built; the falling stone and the
+// bridge are in MineHazardPrefabs.cpp. The brushes draw the looks.
 
 namespace lodestar {
 
 namespace {
 
 GameObject* Named(const char* name) { return GameObject::Create(name); }
-
-GameObject* BuildFallingStone() {
-    GameObject* stone = Named("FallingStone");
-    stone->AddComponent<FallDelay>();
-    return stone;
-}
 
 // Only the shaft's top piece carries this (the elevator brush attaches it to the top piece).
 GameObject* BuildElevatorShaftTop() {
@@ -36,9 +29,8 @@ GameObject* BuildElevatorShaftTop() {
 }
 
 const bool registered = [] {
-    PrefabRegistry::Register(Prefab("FallingStone", BuildFallingStone));
     PrefabRegistry::Register(Prefab("ElevatorShaftTop", BuildElevatorShaftTop));
-    for (const char* name : {"Bridge", "O2Station", "FuelStation", "Store", "Rocket", "ArtifactAnchor"})
+    for (const char* name : {"O2Station", "FuelStation", "Store", "Rocket", "ArtifactAnchor"})
         PrefabRegistry::Register(Prefab(name, [name] { return Named(name); }));
     return true;
 }();
