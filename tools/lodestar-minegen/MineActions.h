@@ -18,7 +18,7 @@ class MineManager;
 //   break ROW COL               the tile broken at once, as a helmet spike or the shaft builder does
 //   place ITEM ROW COL          ITEM one of Ladder, Support, Bridge, Elevator, O2Station, FuelStation, Store
 //   saw ROW COL
-//   wait SECONDS                game time passes (the pickups settle)
+//   wait SECONDS                game time passes: the pickups settle, falling tiles fall and land
 // Blank lines and lines starting with '#' are skipped.
 class MineActions {
 public:
