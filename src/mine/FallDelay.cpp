@@ -56,6 +56,8 @@ void FallDelay::Fall() {
 
 void FallDelay::Start() {
     cachedTransform = transform();
+    look_ = GetComponent<FallingTileLook>();
+    if (auto* zone = GetComponent<BoxCollider>(); zone != nullptr && zone->isTrigger()) killZone_ = zone;
     ts = Layer(&TileSystemManager::MineTileSystem);
     if (!ts) {
         Log::Error("FallDelay: no mine layer in the scene");
@@ -209,10 +211,9 @@ void FallDelay::SetLadderSteps(bool on) {
 
 void FallDelay::SetKillZone(bool on) {
     // Only a falling tile has business touching anything, so a resting one costs the contacts nothing.
-    if (auto* zone = GetComponent<BoxCollider>(); zone != nullptr && zone->isTrigger() && zone->enabled() != on)
-        zone->SetEnabled(on);
+    if (killZone_ && killZone_->enabled() != on) killZone_->SetEnabled(on);
 }
 
-FallingTileLook* FallDelay::Look() const { return GetComponent<FallingTileLook>(); }
+FallingTileLook* FallDelay::Look() const { return look_.get(); }
 
 }  // namespace lodestar

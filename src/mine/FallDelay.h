@@ -88,6 +88,8 @@ private:
     FallingTileLook* Look() const;
 
     Vector3 pivotOffset_;
+    Ref<FallingTileLook> look_;
+    Ref<BoxCollider> killZone_;
 };
 
 }  // namespace lodestar

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/SpriteParticles.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/tilemap/PrefabRegistry.h"
@@ -62,6 +63,8 @@ GameObject* BuildFallingStone() {
     fall->particleEffectPrefab = Dust("RockfallDust", 10, 1.0f, -90.0f, 50.0f, 0.7f);
     fall->LandingParticle = Dust("StoneLandingDust", 14, 2.0f, 90.0f, 160.0f, 0.5f);
     AddMovingLook(stone);
+    // The kill zone meets the character and loose ore; the mine's own tiles leave it alone.
+    stone->layer = LayerMask::NameToLayer("FallingTile");
     auto* killZone = stone->AddComponent<BoxCollider>();
     killZone->SetIsTrigger(true);
     killZone->SetSize(Vector3(kKillZoneSize, kKillZoneSize, 1.0f));
