@@ -1,8 +1,10 @@
+#include "movement/CharacterTouchControls.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/RaycastCharacterInput.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
@@ -59,6 +61,26 @@ void BM_ControllerStepIn1000Colliders(benchmark::State& state) {
     state.counters["colliders"] = colliders;
 }
 BENCHMARK(BM_ControllerStepIn1000Colliders)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of logic and physics in the platform park: the miner walking to and fro through
+// every kind of platform, the movers, the rope and the barrel (no drawing, no window).
+void BM_PlatformParkFrame(benchmark::State& state) {
+    Engine engine;
+    SceneManager::LoadScene("PlatformPark");
+    engine.RunFrames(30);
+    auto* touch = Object::FindObjectOfType<CharacterTouchControls>();
+    if (touch == nullptr) {
+        state.SkipWithError("no PlatformPark");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 120 == 0) touch->JoystickMove(Vector2((frame / 120) % 2 == 0 ? 1.0f : -1.0f, 0.0f));
+        ++frame;
+        engine.Step();
+    }
+}
+BENCHMARK(BM_PlatformParkFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lodestar

@@ -5,12 +5,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/PrintableText.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/PresentationSystems.h"
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -57,6 +59,20 @@ bool UseDataDir(const std::filesystem::path& dir) {
     }
     Paths::SetDataDir(dir);
     return true;
+}
+
+// Logs each scene as it becomes the active one or is added on top, so a run's log shows the road it
+// took. `shown` holds the names logged so far, in load order.
+void LogSceneChanges(std::vector<std::string>& shown) {
+    std::vector<std::string> now;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) now.push_back(SceneManager::GetSceneAt(i)->name());
+    if (now == shown) return;
+    Scene* active = SceneManager::GetActiveScene();
+    for (const std::string& name : now) {
+        if (std::find(shown.begin(), shown.end(), name) != shown.end()) continue;
+        Log::Info((active != nullptr && active->name() == name ? "Scene active: " : "Scene added: ") + name);
+    }
+    shown = std::move(now);
 }
 }  // namespace
 
@@ -114,6 +130,8 @@ int main(int argc, char** argv) {
     if (script) engine.Get<InputSystem>()->SetScript(std::move(script));
     RegisterSaveTypes();
     SceneManager::LoadScene(cl.scene);
+    std::vector<std::string> scenesShown;
+    LogSceneChanges(scenesShown);
 
     // The game runs at a fixed 60 frames a second, since several game values are charged per frame;
     // only a headless run of a set number of frames goes as fast as it can.
@@ -123,6 +141,7 @@ int main(int argc, char** argv) {
     auto next = Clock::now();
     for (long frame = 0; !engine.quitRequested() && (!cl.frames || frame < *cl.frames); ++frame) {
         engine.Step();
+        LogSceneChanges(scenesShown);
         // Checked after the step, so that even an early signal leaves a frame for the screenshot.
         if (gStopSignal != 0) break;
         if (!paced) continue;

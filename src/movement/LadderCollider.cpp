@@ -6,10 +6,11 @@
 
 namespace lodestar {
 
-bool LadderCollider::overrideX() const { return !control->canMoveSideWays; }
+// A piece whose ladder is going (destroyed this frame) holds the character as a plain piece would.
+bool LadderCollider::overrideX() const { return !control || !control->canMoveSideWays; }
 
 Transform* LadderCollider::ParentOnStand(RaycastCharacterController& character) {
-    if (!character.StartedClimbing()) return nullptr;
+    if (!character.StartedClimbing() || !control) return nullptr;
     // Moving on to the next piece of the same ladder does not snap again.
     auto* current = dynamic_cast<LadderCollider*>(character.MyParent());
     if (current != nullptr && current->control == control) return transform();
@@ -21,7 +22,7 @@ Transform* LadderCollider::ParentOnStand(RaycastCharacterController& character) 
 }
 
 void LadderCollider::DoAction(const RaycastCollider&, RaycastCharacterController& character) {
-    if (character.StartedClimbing() && control->dismountWithArrows && character.characterInput->x() != 0.0f)
+    if (character.StartedClimbing() && control && control->dismountWithArrows && character.characterInput->x() != 0.0f)
         character.Dismount(*this);
 }
 

@@ -7,6 +7,9 @@ namespace lodestar {
 // One climbable piece of a ladder.
 class LadderCollider : public Ladder {
 public:
+    // Carried: nothing reads it.
+    float centreDelta = 0.0f;
+
     // Sideways moves are the ladder's business unless it allows them.
     bool overrideX() const override;
     // A climbing character is parented to the piece (snapped onto the centre line on the first one).

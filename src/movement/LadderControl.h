@@ -23,6 +23,9 @@ public:
     float LedgeClimbHeight() const;
     // The character is above LedgeClimbHeight, unless ledge climbs are disabled.
     bool ShouldPlayLedgeClimb(const RaycastCharacterController& character) const;
+
+    // A ladder that goes away lets go of the character on it first.
+    void OnDestroy() override;
 };
 
 }  // namespace lodestar

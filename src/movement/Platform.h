@@ -38,6 +38,11 @@ public:
 
     void Start() override;
     void Update() override;
+    // A destroyed platform lets go of its rider, which stays where it is.
+    void OnDestroy() override;
+
+    // Unparents every character whose transform hangs directly under holder.
+    static void ReleaseRiders(Transform* holder);
 
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v) { velocity_ = v; }
@@ -45,6 +50,11 @@ public:
 
     // Marks the elevator car: standing on it shows the elevator buttons.
     bool isElevator = false;
+
+protected:
+    // A shuttle's turn: at or past low or high along axis (0 x, 1 y) the platform is put back onto
+    // the bound and sent the other way at speed.
+    void TurnAtBounds(int axis, float low, float high, float speed);
 
 private:
     Vector3 velocity_;

@@ -35,7 +35,9 @@ class DirectionChecker;
 class GameObject;
 class Ladder;
 class Platform;
+class PlayerManager;
 class Transform;
+class UIManager_HUD;
 struct RaycastHit;
 
 // Moves the character without a physics body: each frame, after every update, short rays (probes) fixed
@@ -98,6 +100,8 @@ public:
 
     Vector2 Velocity() const { return Vector2(velocity.x, velocity.y); }
     void SetVelocity(const Vector2& v) { velocity = Vector3(v.x, v.y, 0.0f); }
+    // The velocity as stored; its z stays 0.
+    const Vector3& StoredVelocity() const { return velocity; }
     Vector2 ClimbVelocity() const { return climbVelocity; }
     void SetClimbVelocity(const Vector2& v) { climbVelocity = v; }
 
@@ -168,6 +172,10 @@ private:
     };
 
     static int LayerBit(int32_t layer);
+    static Platform* PlatformOf(const RaycastHit& hit);
+    // The scene's player hub and display: charged and told whichever controller runs the step.
+    static PlayerManager* Player();
+    static UIManager_HUD* Hud();
     int BackgroundMask() const { return LayerBit(backgroundLayer); }
     int PassMask() const { return LayerBit(passThroughLayer) | LayerBit(ladderPassThroughLayer); }
     bool IsHighestSideCollider(size_t index) const;
@@ -184,6 +192,7 @@ private:
     void MoveInYDirection(bool grounded);
     FeetResult FullFeetStep(float y, bool& ground, SlopeSamples& samples);
     void ApplyGravity();
+    bool OnTopStep() const;
     void GroundJump();
     void DoubleJump();
     void WallJump(float verticalVelocity);

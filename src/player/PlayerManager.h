@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/core/Singleton.h"
+#include "platform/audio/SoundHandle.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Vector3.h"
 #include "platform/tilemap/TileIndex.h"
 #include "player/PlayerStatistics.h"
@@ -68,6 +70,13 @@ public:
     PlayerStatistics playerStats;
     // Rows below the start row of the model's cell.
     int32_t playerDepth = 0;
+    // The mining laser: shot speeds, the shot templates (each with a physics body), the charge.
+    float bulletSpeed = 5.0f;
+    float bulletChargedSpeed = 20.0f;
+    Prefab normalBulletPrefab;
+    Prefab largeBulletPrefab;
+    bool laserCharging = false;
+    SoundHandle laserChargeSound;
     // The last hand tool was the pickaxe (else the laser).
     bool pickaxeActiveprev = true;
 
@@ -101,6 +110,18 @@ public:
 
     // A short text rising over the player, through the mine's floating-text display when it is set.
     void PlayerFloatingText(const std::string& message);
+
+    // The laser's shots and charge cues, timed by the touch controls. Each does nothing for a dead
+    // player or a character facing neither way; the charge also needs MiningLaserCharge.
+    void FireBullet();
+    // percentCharged 0..1 scales the shot and its speed.
+    void FireChargedBullet(float percentCharged);
+    // True when a charge began now.
+    bool ChargeBulletStart();
+    void ChargeBulletFullyCharged();
+    void ChargeBulletStop();
+    // The shown laser's position, else the hub's.
+    Vector3 GetMiningLaserPosition() const;
 
     // The player's cell everywhere: the mine cell closest to the character raised by 0.2.
     TileIndex GetPlayerTileIndex() const;

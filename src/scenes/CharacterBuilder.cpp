@@ -1,7 +1,10 @@
 #include "scenes/CharacterBuilder.h"
 
+#include "movement/CharacterTouchControls.h"
 #include "movement/DirectionChecker.h"
 #include "movement/RaycastCharacterController.h"
+#include "movement/SimpleCharacterInput.h"
+#include "movement/TouchControlsKeyboard.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -102,6 +105,16 @@ GameObject* BuildCharacter(const Vector3& position) {
     SetTuning(*controller);
     BuildMinerModel(character);
     return character;
+}
+
+CharacterTouchControls* AddPlayerInput(GameObject* character) {
+    BuildScope build;
+    auto* controller = character->GetComponent<RaycastCharacterController>();
+    auto* touch = character->AddComponent<CharacterTouchControls>();
+    character->AddComponent<TouchControlsKeyboard>()->touchControls = touch;
+    controller->touchControls = touch;
+    controller->keyboardControls = character->AddComponent<SimpleCharacterInput>();
+    return touch;
 }
 
 PlayerManager* BuildPlayerHub() {

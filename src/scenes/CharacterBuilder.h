@@ -4,6 +4,7 @@
 
 namespace lodestar {
 
+class CharacterTouchControls;
 class GameObject;
 class PlayerManager;
 
@@ -12,6 +13,11 @@ class PlayerManager;
 // animator and ragdoll. Input sources are the caller's:
 // it sets the controller's touchControls and keyboardControls before the first frame.
 GameObject* BuildCharacter(const Vector3& position);
+
+// The player's input sources on the character: the touch controls as the controller's touchControls
+// (the default), worked by the on-screen controls and, on a desktop, by the keys of
+// TouchControlsKeyboard; and the keyboard source as its keyboardControls.
+CharacterTouchControls* AddPlayerInput(GameObject* character);
 
 // The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
 // controller charges and tells. The caller links the hub's controller.

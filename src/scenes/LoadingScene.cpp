@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/tilemap/BrushCatalogue.h"
 #include "scenes/FogOfWarBuilder.h"
+#include "scenes/LoadingSceneScreen.h"
 #include "scenes/LoadingSceneTutorial.h"
 #include "scenes/MineSceneTemplates.h"
 #include "scenes/MineWorlds.h"
@@ -76,7 +77,10 @@ LoadingSceneMine LoadingScene::BuildMine() {
 }
 
 namespace {
-void BuildLoadingScene(Scene&) { LoadingScene::BuildMine(); }
+void BuildLoadingScene(Scene&) {
+    LoadingScene::BuildMine();
+    LoadingSceneScreen::AddTo();
+}
 const bool registered = (SceneManager::RegisterScene("03_LoadingScene", BuildLoadingScene), true);
 }  // namespace
 

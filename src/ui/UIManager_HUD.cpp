@@ -1,6 +1,7 @@
 #include "ui/UIManager_HUD.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/TouchButton.h"
 
 namespace lodestar {
@@ -47,6 +48,14 @@ void UIManager_HUD::ShowUIControls() {
         MapButton->SetActivated(mapBtnActivePrev);
         MapButton->SetVisible(mapBtnVisiblePrev);
     }
+}
+
+void UIManager_HUD::SetJetpackImage(bool active) { Show(JetpackOn, active); }
+
+void UIManager_HUD::ToggleAutoMine() {
+    tapAutoMine = !tapAutoMine;
+    SaveStore::SaveBool("global.dat?tag=tapControlsAutoMine", tapAutoMine);
+    Show(AutoMineX, tapAutoMine);
 }
 
 }  // namespace lodestar

@@ -20,6 +20,13 @@ public:
     Ref<GameObject> MapButtonText;
     bool mapBtnActivePrev = false;
     bool mapBtnVisiblePrev = false;
+    // The auto-mine mark of the tap scheme and the latched-jetpack indicator.
+    Ref<GameObject> AutoMineX;
+    Ref<GameObject> JetpackOn;
+    // The tap scheme is in use (false: the joystick); in it the character mines while it moves when
+    // tapAutoMine is on.
+    bool tapControls = false;
+    bool tapAutoMine = false;
     // The controls are hidden by a window or by map mode.
     bool UIHidden = false;
 
@@ -30,6 +37,10 @@ public:
     // Around modal windows and map mode. Map mode passes hideMap false so that its own button stays.
     void HideUIControls(bool hideMap);
     void ShowUIControls();
+
+    void SetJetpackImage(bool active);
+    // Flips auto-mine and keeps the choice for the device.
+    void ToggleAutoMine();
 };
 
 }  // namespace lodestar

@@ -20,6 +20,10 @@ public:
     void HideInventoryFromShop();
     void ShowInventoryFromShop();
 
+    // The use handlers that the tap controls' double tap calls too.
+    void UseLadder();
+    void UseSupport();
+
 private:
     // Between the two positions, mirrored about an anchored height of 3.
     void Slide();

@@ -160,6 +160,9 @@ TEST_F(MovementControllerData, GroundTestMasks) {
 TEST_F(MovementControllerData, VelocityKeepsZAtZero) {
     controller->SetVelocity(Vector2(3.0f, -2.0f));
     EXPECT_EQ(controller->Velocity(), Vector2(3.0f, -2.0f));
+    EXPECT_EQ(controller->StoredVelocity(), Vector3(3.0f, -2.0f, 0.0f));
+    Step(3);  // walking, falling and landing
+    EXPECT_EQ(controller->StoredVelocity().z, 0.0f);
 }
 
 // A controller with probes of its own, woken without the game's layout.

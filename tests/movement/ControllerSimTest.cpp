@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,9 @@ namespace {
 TEST(MovementFixtureGrid, ParsesCellsAndTheStart) {
     CharacterFixture fixture;
     std::string error;
-    ASSERT_TRUE(CharacterFixture::Parse("....\r\n.P=H\n###", fixture, error)) << error;
+    ASSERT_TRUE(CharacterFixture::Parse("....\r\n.P=L\n###", fixture, error)) << error;
     EXPECT_EQ(fixture.rows.size(), 3u);
-    EXPECT_EQ(fixture.rows[1], ".P=H");
+    EXPECT_EQ(fixture.rows[1], ".P=L");
     EXPECT_EQ(fixture.StartPosition(), Vector3(1.5f, -1.5f, 0.0f));
 }
 
@@ -47,7 +48,7 @@ class MovementFixtureBuild : public MovementWorld {};
 TEST_F(MovementFixtureBuild, CountsOneColliderPerCellRungAndStep) {
     CharacterFixture fixture;
     std::string error;
-    ASSERT_TRUE(CharacterFixture::Parse("..H.\n.PH=\n####", fixture, error));
+    ASSERT_TRUE(CharacterFixture::Parse("..L.\n.PL=\n####", fixture, error));
     // Four ground cells, one platform, one two-piece ladder of 8 rungs a piece and its top step.
     EXPECT_EQ(fixture.Build(), 4 + 1 + 2 * 8 + 1);
     int climbable = 1 << LayerMask::NameToLayer("Climable");
@@ -117,7 +118,7 @@ TEST_F(MovementSimTool, PrintsOneRowPerScriptedFrame) {
     SimRun run = Run("--fixture " + grid + " --script " + script);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.rows.size(), 7u);
-    EXPECT_EQ(run.rows[0], "frame,x,y,vx,vy,state,mineState");
+    EXPECT_EQ(run.rows[0], "frame,x,y,vx,vy,state,mineState,alive");
     EXPECT_EQ(run.rows[1].substr(0, 2), "1,");
     EXPECT_EQ(run.rows[6].substr(0, 2), "6,");
     EXPECT_TRUE(Shows(run, "JUMPING"));
@@ -128,13 +129,22 @@ TEST_F(MovementSimTool, BundledRuns) {
         const char* name;
         std::vector<const char*> shows;
         const char* lastPosition;  // x,y of the last row
+        const char* lastEnd;       // state,mineState,alive of the last row
     } cases[] = {
-        {"walk", {"WALKING", "SLIDING"}, nullptr},
-        {"step", {"JUMPING", "FALLING"}, nullptr},
-        {"ledge_fall", {"AIRBORNE", "FALLING"}, nullptr},
-        {"ladder", {"CLIMBING", "CLIMB_TOP_OF_LADDER_UP", "CLIMB_TOP_OF_LADDER_DOWN", "HOLDING"}, "5.5000,-5.7500"},
-        {"ledge_hang", {"LEDGE_HANGING", "LEDGE_CLIMBING", "LEDGE_CLIMB_FINISHED"}, "7.3500,-1.7500"},
-        {"platform", {"JUMPING", "CROUCHING"}, "4.5000,-4.7500"},
+        {"walk", {"WALKING", "SLIDING"}, nullptr, ",IDLE,IDLE,1"},
+        {"step", {"JUMPING", "FALLING"}, nullptr, ",IDLE,IDLE,1"},
+        {"ledge_fall", {"AIRBORNE", "FALLING"}, nullptr, ",IDLE,IDLE,1"},
+        {"ladder",
+         {"CLIMBING", "CLIMB_TOP_OF_LADDER_UP", "CLIMB_TOP_OF_LADDER_DOWN", "HOLDING"},
+         "5.5000,-5.7500",
+         ",IDLE,IDLE,1"},
+        {"ledge_hang", {"LEDGE_HANGING", "LEDGE_CLIMBING", "LEDGE_CLIMB_FINISHED"}, "7.3500,-1.7500", ",IDLE,IDLE,1"},
+        {"platform", {"JUMPING", "CROUCHING"}, "4.5000,-4.7500", ",IDLE,IDLE,1"},
+        // Five pieces climbed and over the top: standing on the top step (the run's top is y = -1).
+        {"ladder_top", {"CLIMBING", "CLIMB_TOP_OF_LADDER_UP"}, "6.5000,-0.7500", ",IDLE,IDLE,1"},
+        {"rope", {"ROPE_CLIMBING", "ROPE_SWING", "ROPE_HANGING", "JUMPING"}, nullptr, ",IDLE,IDLE,1"},
+        {"bounce", {"AIRBORNE", "FALLING"}, nullptr, ",IDLE,IDLE,1"},
+        {"hazards", {"JUMPING", "STUNNED"}, nullptr, ",STUNNED,IDLE,0"},
     };
     for (const Case& c : cases) {
         SimRun run = RunBundled(c.name);
@@ -143,11 +153,36 @@ TEST_F(MovementSimTool, BundledRuns) {
         if (c.lastPosition != nullptr) {
             EXPECT_NE(Last(run).find(c.lastPosition), std::string::npos) << Last(run);
         }
-        EXPECT_NE(Last(run).find(",IDLE,IDLE"), std::string::npos) << c.name << ": " << Last(run);
+        EXPECT_NE(Last(run).find(c.lastEnd), std::string::npos) << c.name << ": " << Last(run);
     }
-    // Up on the step, and down at the bottom of the drop.
+    // Up on the step, and down at the bottom of the drop; the rope's jump lands on the floor.
     EXPECT_NE(Last(RunBundled("step")).find(",-2.7500,"), std::string::npos);
     EXPECT_NE(Last(RunBundled("ledge_fall")).find(",-4.7500,"), std::string::npos);
+    EXPECT_NE(Last(RunBundled("rope")).find(",-6.7500,"), std::string::npos);
+}
+
+TEST_F(MovementSimTool, TheSpringboardThrowsHighAndTheHazardsKill) {
+    auto column = [](const std::string& row, int index) {
+        std::stringstream cells(row);
+        std::string cell;
+        for (int i = 0; i <= index; ++i) std::getline(cells, cell, ',');
+        return cell;
+    };
+    SimRun bounce = RunBundled("bounce");
+    ASSERT_EQ(bounce.status, 0) << bounce.err;
+    float highest = -100.0f;
+    for (size_t i = 1; i < bounce.rows.size(); ++i) highest = std::max(highest, std::stof(column(bounce.rows[i], 2)));
+    EXPECT_GT(highest, -5.75f + 2.5f) << "thrown well above a jump";
+
+    SimRun hazards = RunBundled("hazards");
+    ASSERT_EQ(hazards.status, 0) << hazards.err;
+    size_t death = 0;
+    for (size_t i = 1; i < hazards.rows.size() && death == 0; ++i)
+        if (column(hazards.rows[i], 7) == "0") death = i;
+    ASSERT_GT(death, 0u);
+    // Killed by the kill box at column 17, after surviving both bridges.
+    EXPECT_GT(std::stof(column(hazards.rows[death], 1)), 16.5f);
+    for (size_t i = death; i < hazards.rows.size(); ++i) EXPECT_EQ(column(hazards.rows[i], 7), "0");
 }
 
 TEST_F(MovementSimTool, BadArgumentsAndFilesAreRefused) {

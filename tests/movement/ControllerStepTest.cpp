@@ -106,6 +106,22 @@ TEST_F(MovementFrameStep, ChargesPerStateAndSpeed) {
     }
 }
 
+TEST_F(MovementFrameStep, AWalkOfExactlyOneUnitASecondIsStill) {
+    // The digital style sets the walk speed exactly, so the charge sees it as it is.
+    controller->movement = MovementDetails();
+    controller->movement.movementStyle = MovementStyle::DIGITAL;
+    Place(3.5f, kStandY);
+    Step(2);
+    input->SetX(1.0f);
+    for (float speed : {1.0f, 1.01f}) {
+        controller->movement.walkSpeed = speed;
+        float before = o2->O2Remaining;
+        Step();
+        ASSERT_FLOAT_EQ(controller->Velocity().x, speed);
+        EXPECT_NEAR(before - o2->O2Remaining, speed > 1.0f ? 0.05f : 0.0f, 1e-5f) << speed;
+    }
+}
+
 TEST_F(MovementFrameStep, APausedGameChargesNothing) {
     Physics::SetGravity(Vector3::zero());
     Place(3.5f, -2.0f);
@@ -168,6 +184,8 @@ TEST_F(MovementMiningState, ChoiceByButtonsDirectionAndRock) {
         {"laser down", false, false, false, true, -0.5f, false, MS::MINELASERDOWN},
         {"laser hides the pickaxe", true, true, false, true, 1.0f, false, MS::MINELASERUP},
         {"small tilts are forward", false, true, false, false, 0.1f, false, MS::MINEFORWARD},
+        {"and with the laser too", false, false, false, true, 0.1f, false, MS::MINELASERFORWARD},
+        {"a small tilt down too", false, false, false, true, -0.1f, false, MS::MINELASERFORWARD},
         {"a press needs the character ready", true, false, false, false, 0.0f, true, MS::IDLE},
         {"a held button mines while stunned", false, true, false, false, 0.0f, true, MS::MINEFORWARD},
         {"a held laser fires while stunned", false, false, false, true, 0.0f, true, MS::MINELASERFORWARD},
@@ -192,6 +210,16 @@ TEST_F(MovementMiningState, ReleasingFallsBackToIdleWithAnEvent) {
     Press(false, false, false, false, 0.0f);
     Step();
     EXPECT_EQ(events, (std::vector<std::pair<MS, MS>>{{MS::MINEFORWARD, MS::IDLE}, {MS::IDLE, MS::MINEFORWARD}}));
+}
+
+TEST_F(MovementMiningState, TurningFromTheRockToAirFallsBackToIdle) {
+    Press(false, true, false, false, 0.0f);
+    Step();
+    ASSERT_EQ(controller->MineState(), MS::MINEFORWARD);
+    // Still swinging, but now at the open end of the tunnel.
+    Place(2.5f, -1.75f);
+    Step();
+    EXPECT_EQ(controller->MineState(), MS::IDLE) << "nothing proposed: back to IDLE, not left as it was";
 }
 
 TEST_F(MovementMiningState, SwingingAtAirShowsNothingButProposalsSurvive) {

@@ -10,11 +10,12 @@ namespace {
 
 using CS = CharacterState;
 
-// At the record defaults and 0.05 s steps: ground drag keeps 1 - 1.15 x 0.05 of the speed per step.
-constexpr float kGroundF = 1.0f - 1.15f * 0.05f;
-
+// At the record defaults, run at 0.05 s and at the game's 0.02 s steps.
 class MovementHorizontal : public MovementWorld {
 protected:
+    MovementHorizontal() : MovementWorld(GetParam()) {}
+    // Ground drag keeps 1 - 1.15 x step of the speed per step.
+    float GroundF() const { return 1.0f - 1.15f * GetParam(); }
     void SetUp() override {
         Build(kOpenFloor);
         controller->movement = MovementDetails();
@@ -34,33 +35,45 @@ protected:
     }
 };
 
-TEST_F(MovementHorizontal, PhysicsLikeDriveFromRest) {
+TEST_P(MovementHorizontal, PhysicsLikeDriveFromRest) {
+    const float dt = GetParam();
     struct Case {
         const char* name;
         bool alwaysRun;
-        float x, speed;
-        CS state;
+        float x;
     } cases[] = {
-        {"full input walks, limited from 3.75", false, 1.0f, 3.0f, CS::WALKING},
-        {"half input accelerates to 1.875", false, 0.5f, 1.875f, CS::WALKING},
-        {"left", false, -1.0f, -3.0f, CS::WALKING},
-        {"running shoes double the input, limited from 7.5", true, 1.0f, 5.0f, CS::RUNNING},
-        {"running shoes at half input stay below walking pace", true, 0.3f, 2.25f, CS::WALKING},
+        {"full input walks (at 0.05 s limited from 3.75)", false, 1.0f},
+        {"half input", false, 0.5f},
+        {"left", false, -1.0f},
+        {"running shoes double the input (at 0.05 s limited from 7.5 to the run speed)", true, 1.0f},
+        {"running shoes at a third of the input stay a walk", true, 0.3f},
     };
     for (const Case& c : cases) {
         controller->movement.alwaysRun = c.alwaysRun;
-        EXPECT_FLOAT_EQ(DriveOnce(c.x), c.speed) << c.name;
-        EXPECT_EQ(State(), c.state) << c.name;
+        float drive = c.alwaysRun ? 2.0f * c.x : c.x;
+        float limit = Mathf::Abs(drive) > 1.0f ? 5.0f : 3.0f;  // running needs more than full input
+        float speed = Mathf::Clamp(drive * dt * 75.0f, -limit, limit);
+        EXPECT_FLOAT_EQ(DriveOnce(c.x), speed) << c.name;
+        CS state = Mathf::Abs(speed) > 3.0f ? CS::RUNNING : CS::WALKING;
+        EXPECT_EQ(State(), state) << c.name;
+    }
+    if (dt == 0.05f) {
+        controller->movement.alwaysRun = false;
+        EXPECT_FLOAT_EQ(DriveOnce(1.0f), 3.0f) << "the Part's figure: 3.75 limited to the walk speed";
+        controller->movement.alwaysRun = true;
+        EXPECT_FLOAT_EQ(DriveOnce(1.0f), 5.0f) << "7.5 limited to the run speed";
+        EXPECT_EQ(State(), CS::RUNNING);
     }
 }
 
-TEST_F(MovementHorizontal, ARunSlowsToWalkingPaceWithoutStopping) {
+TEST_P(MovementHorizontal, ARunSlowsToWalkingPaceWithoutStopping) {
+    const float kGroundF = GroundF();
     Place(3.5f, kStandY);
     Step();
     controller->SetVelocity(Vector2(5.0f, 0.0f));
     input->SetX(1.0f);
     std::vector<float> speeds;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 40; ++i) {
         Step();
         speeds.push_back(controller->Velocity().x);
     }
@@ -69,12 +82,17 @@ TEST_F(MovementHorizontal, ARunSlowsToWalkingPaceWithoutStopping) {
         expected = expected * kGroundF < 3.0f ? 3.0f : expected * kGroundF;
         EXPECT_NEAR(speed, expected, 1e-4f);
     }
-    EXPECT_NEAR(speeds[0], 4.7125f, 1e-4f);
-    EXPECT_NEAR(speeds[1], 4.4415f, 1e-4f);
-    EXPECT_FLOAT_EQ(speeds.back(), 3.0f);
+    EXPECT_NEAR(speeds[0], 5.0f * kGroundF, 1e-4f);
+    EXPECT_NEAR(speeds[1], 5.0f * kGroundF * kGroundF, 1e-4f);
+    if (GetParam() == 0.05f) {
+        EXPECT_NEAR(speeds[1], 4.4415f, 1e-4f) << "the Part's 5, 4.71, 4.44";
+    }
+    EXPECT_GT(speeds[1], 3.0f);
+    EXPECT_FLOAT_EQ(speeds.back(), 3.0f) << "down to walking pace, never below";
 }
 
-TEST_F(MovementHorizontal, ReleasedInputByStyle) {
+TEST_P(MovementHorizontal, ReleasedInputByStyle) {
+    const float kGroundF = GroundF();
     struct Case {
         MovementStyle style;
         float after;
@@ -90,12 +108,49 @@ TEST_F(MovementHorizontal, ReleasedInputByStyle) {
     EXPECT_FLOAT_EQ(DriveOnce(-0.2f), -3.0f);
 }
 
-TEST_F(MovementHorizontal, AnOpenParachuteOnTheGroundOnlyCoasts) {
-    controller->SetIsParachuteDeployed(true);
-    EXPECT_NEAR(DriveOnce(1.0f, Vector2(2.0f, 0.0f)), 2.0f * kGroundF, 1e-5f);
+TEST_P(MovementHorizontal, BackOnTheGroundWithinTheJumpTimerTheAirDragHolds) {
+    input->SetJumpButtonDown(true);
+    input->SetJumpButtonHeld(true);
+    Step();
+    input->SetJumpButtonDown(false);
+    input->SetJumpButtonHeld(false);
+    ASSERT_EQ(State(), CS::JUMPING);
+    Place(3.5f, kStandY);  // landed at once: the jump count is still 1
+    controller->SetVelocity(Vector2(2.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(controller->Velocity().x, 2.0f * (1.0f - 1.005f * GetParam()), 1e-5f);
 }
 
-TEST_F(MovementHorizontal, SideProbesTouchPlatformsWithinTheSkin) {
+TEST_P(MovementHorizontal, AnOpenParachuteHalvesTheDriveInTheAir) {
+    Place(3.5f, -2.0f);
+    controller->SetIsParachuteDeployed(true);
+    input->SetX(1.0f);
+    Step();
+    EXPECT_NEAR(controller->Velocity().x, 75.0f * GetParam() * 0.5f, 1e-4f);
+}
+
+TEST_P(MovementHorizontal, TheRunSpeedLimitsAFastRun) {
+    controller->movement.alwaysRun = true;
+    // 4 + 1.2 x 75 x step is 8.5 at 0.05 s and 5.8 at 0.02 s: either way over the run speed.
+    EXPECT_FLOAT_EQ(DriveOnce(0.6f, Vector2(4.0f, 0.0f)), 5.0f);
+    EXPECT_EQ(State(), CS::RUNNING);
+}
+
+TEST_P(MovementHorizontal, TheDeepestPushOutOfAWallWins) {
+    // The low side probe (0.1 under the origin) reaches 0.1 into one box, the two above 0.05 into another.
+    Box("Background", Vector3(3.5f + 0.25f + 0.5f, kStandY - 0.1f, 0.0f), Vector3(1.0f, 0.4f, 1.0f));
+    Box("Background", Vector3(3.5f + 0.3f + 0.5f, kStandY + 0.5f, 0.0f), Vector3(1.0f, 0.6f, 1.0f));
+    Place(3.5f, kStandY);
+    Step();
+    EXPECT_NEAR(Position().x, 3.4f, 1e-4f);
+}
+
+TEST_P(MovementHorizontal, AnOpenParachuteOnTheGroundOnlyCoasts) {
+    controller->SetIsParachuteDeployed(true);
+    EXPECT_NEAR(DriveOnce(1.0f, Vector2(2.0f, 0.0f)), 2.0f * GroundF(), 1e-5f);
+}
+
+TEST_P(MovementHorizontal, SideProbesTouchPlatformsWithinTheSkin) {
     controller->wall.canWallSlide = true;  // reach 0.35 + 0.05, so a platform may sit just beyond the probe
     struct Case {
         float gap;
@@ -114,7 +169,7 @@ TEST_F(MovementHorizontal, SideProbesTouchPlatformsWithinTheSkin) {
     }
 }
 
-TEST_F(MovementHorizontal, PushingIntoAWallIsUndone) {
+TEST_P(MovementHorizontal, PushingIntoAWallIsUndone) {
     // The wall's face at 4.0: the side probes just touch it from x = 3.65.
     Box("Background", Vector3(4.5f, kStandY, 0.0f), Vector3(1.0f, 3.0f, 1.0f));
     Place(3.65f, kStandY);
@@ -125,7 +180,7 @@ TEST_F(MovementHorizontal, PushingIntoAWallIsUndone) {
     EXPECT_EQ(State(), CS::IDLE);
 }
 
-TEST_F(MovementHorizontal, ALadderThatForbidsSidewaysMovesHoldsTheCharacter) {
+TEST_P(MovementHorizontal, ALadderThatForbidsSidewaysMovesHoldsTheCharacter) {
     struct Case {
         bool sideways;
         float velocity;
@@ -150,6 +205,8 @@ TEST_F(MovementHorizontal, ALadderThatForbidsSidewaysMovesHoldsTheCharacter) {
         EXPECT_EQ(Mathf::Abs(Position().x - 3.5f) > 1e-4f, c.moves) << c.sideways << " " << c.velocity;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, MovementHorizontal, kSteps, StepName);
 
 }  // namespace
 }  // namespace lodestar

@@ -2,6 +2,7 @@
 
 #include "movement/DirectionChecker.h"
 #include "movement/Ladder.h"
+#include "movement/LadderControl.h"
 #include "platform/core/Quaternion.h"
 
 #include <functional>
@@ -24,7 +25,8 @@ TEST_F(MovementLedges, TheGraspWindowLiesBetween03And05AboveTheTopProbe) {
     struct Case {
         float top;
         bool grabs;
-    } cases[] = {{10.35f, true}, {10.45f, true}, {10.55f, false}, {10.25f, false}};
+    } cases[] = {{10.35f, true}, {10.45f, true},  {10.55f, false}, {10.25f, false},
+                 {10.31f, true}, {10.29f, false}, {10.49f, true},  {10.51f, false}};
     for (const Case& c : cases) {
         // The top side probe starts at height 10; this step carries the character 0.15 to the right,
         // leaving the box's face 0.3 ahead of it.
@@ -47,6 +49,96 @@ TEST_F(MovementLedges, TwoLedgesAtOnceAreNoGrab) {
     input->SetX(1.0f);
     Step();
     EXPECT_FALSE(controller->IsLedgeHanging());
+}
+
+// A wall of rock four cells tall beside a shaft. Every cell of a tile wall is its own collider, so
+// without the free-top test each cell edge would be a ledge.
+constexpr std::string_view kTallWall =
+    "..........\n"
+    ".....#####\n"
+    ".....#####\n"
+    ".....#####\n"
+    ".....#####\n"
+    "..P.......\n"
+    "##########\n";
+
+class MovementLedgeTops : public MovementWorld {
+protected:
+    MovementLedgeTops() : MovementWorld(0.02f) {}
+    void SetUp() override { Build(kTallWall); }
+};
+
+TEST_F(MovementLedgeTops, OnlyAWallsTopIsALedge) {
+    // Face the wall, then fall beside it from just under its top, pressing into it.
+    Place(2.5f, -5.75f);
+    input->SetX(1.0f);
+    Step();
+    ASSERT_EQ(controller->CurrentDirection(), 1);
+    Place(4.64f, -2.2f);
+    bool grabbed = false;
+    for (int i = 0; i < 80 && !grabbed; ++i) {
+        Step();
+        grabbed = controller->IsLedgeHanging();
+    }
+    EXPECT_FALSE(grabbed) << "no cell edge down the wall is grabbed";
+    EXPECT_NEAR(Position().y, -5.75f, 1e-3f) << "down on the floor";
+
+    // From above its top the same fall catches the top.
+    Place(4.64f, -1.5f);
+    for (int i = 0; i < 40 && !grabbed; ++i) {
+        Step();
+        grabbed = controller->IsLedgeHanging();
+    }
+    EXPECT_TRUE(grabbed);
+    EXPECT_EQ(controller->LedgeHangDirection(), RC_Direction::RIGHT);
+}
+
+// A wall of rock on the left whose top (y = -1) is a ledge.
+constexpr std::string_view kLeftWall =
+    "..........\n"
+    "#####.....\n"
+    "#####.....\n"
+    ".......P..\n"
+    "##########\n";
+
+class MovementLeftLedge : public MovementWorld {
+protected:
+    MovementLeftLedge() : MovementWorld(0.02f) {}
+    void SetUp() override {
+        Build(kLeftWall);
+        Physics::SetGravity(Vector3::zero());
+    }
+};
+
+TEST_F(MovementLeftLedge, WithoutADirectionCheckerAHangFacesItsLedge) {
+    controller->directionChecker = nullptr;
+    input->SetX(-1.0f);
+    Place(5.3f, -2.0f);
+    Step();
+    ASSERT_TRUE(controller->IsLedgeHanging());
+    input->SetX(0.0f);
+    controller->SetVelocity(Vector2(0.4f, 0.0f));
+    EXPECT_EQ(controller->CurrentDirection(), -1) << "the ledge's side, before the velocity";
+}
+
+TEST_F(MovementLeftLedge, TheClimbOntoALeftLedgeIsMirrored) {
+    Place(7.5f, -3.0f);
+    input->SetX(-1.0f);
+    Step();
+    input->SetX(0.0f);
+    ASSERT_EQ(controller->CurrentDirection(), -1);
+    Place(5.3f, -2.0f);
+    Step();
+    ASSERT_TRUE(controller->IsLedgeHanging());
+    ASSERT_EQ(controller->LedgeHangDirection(), RC_Direction::LEFT);
+    Step(12);
+    EXPECT_NEAR(Position().x, 5.0f + 0.35f, 1e-4f) << "hanging beside the corner, to its right";
+    input->SetY(1.0f);
+    for (int i = 0; i < 100 && controller->IsLedgeHanging(); ++i) Step();
+    ASSERT_FALSE(controller->IsLedgeHanging());
+    EXPECT_NEAR(Position().x, 5.35f - 0.7f, 1e-4f) << "the climb's x is mirrored onto the ledge";
+    EXPECT_NEAR(Position().y, -2.0f + 1.25f, 1e-4f);
+    EXPECT_EQ(State(), CS::IDLE);
 }
 
 // A wall of rock whose top (y = -1) is a ledge, reached from the open air to its left.
@@ -110,6 +202,26 @@ TEST_F(MovementLedgeHang, PressingAwayDropsAndTheFeetCannotStandAtOnce) {
     EXPECT_NEAR(Position().y, -2.25f + 0.25f, 1e-3f);
 }
 
+TEST_F(MovementLedgeHang, ForAMomentAfterLettingGoTheFeetCannotStand) {
+    Step(5);
+    Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
+    // A foothold exactly under the feet.
+    Box("Background", Vector3(Position().x, Position().y - 0.25f - 0.05f, 0.0f), Vector3(0.6f, 0.1f, 1.0f));
+    input->SetY(-1.0f);
+    Step();
+    ASSERT_FALSE(controller->IsLedgeHanging());
+    input->SetY(0.0f);
+    std::vector<float> speeds;
+    for (int i = 0; i < 2; ++i) {  // 0.1 s of the 0.15
+        Step();
+        speeds.push_back(controller->Velocity().y);
+    }
+    EXPECT_LT(speeds[0], 0.0f);
+    EXPECT_LT(speeds[1], speeds[0]) << "still falling: no standing yet";
+    Step(5);
+    EXPECT_FLOAT_EQ(controller->Velocity().y, 0.0f) << "then it stands";
+}
+
 TEST_F(MovementLedgeHang, AJumpOffPushesAwayFromTheLedge) {
     Step(5);
     input->SetJumpButtonDown(true);
@@ -151,17 +263,6 @@ TEST_F(MovementLedgeHang, AStunLetsGo) {
     EXPECT_LT(Position().y, -2.0f);
 }
 
-// A ladder from the floor (y = -6) up through a hole to an upper tunnel (floor y = -2).
-constexpr std::string_view kLadder =
-    "##########\n"
-    "#........#\n"
-    "#####H####\n"
-    "#....H...#\n"
-    "#....H...#\n"
-    "#..P.H...#\n"
-    "##########\n";
-constexpr float kLadderX = 5.5f;
-
 class MovementLadders : public MovementWorld {
 protected:
     MovementLadders() : MovementWorld(0.04f) {}
@@ -199,6 +300,94 @@ TEST_F(MovementLadders, HoldingNeedsThreeFeetOnTheLadder) {
     }
 }
 
+TEST_F(MovementLadders, ThreeFeetKeepTheMinerOnTheLadderAndTwoDoNot) {
+    // Up in the shaft, away from the floor: held with all three feet it stays put without input.
+    Place(kLadderX, -4.0f);
+    input->SetY(1.0f);
+    Step(2);
+    ASSERT_TRUE(controller->StartedClimbing());
+    input->SetY(0.0f);
+    Step();
+    float y = Position().y;
+    Step(25);
+    EXPECT_EQ(State(), CS::HOLDING);
+    EXPECT_NEAR(Position().y, y, 1e-4f) << "it does not slip down";
+    if (auto* piece = dynamic_cast<Ladder*>(controller->MyParent())) controller->Dismount(*piece);
+
+    // Two feet on it: pressing up neither climbs nor holds; it falls.
+    Place(kLadderX + 0.35f, -4.0f);
+    input->SetY(1.0f);
+    float highest = Position().y;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        highest = Mathf::Max(highest, Position().y);
+        EXPECT_FALSE(controller->StartedClimbing());
+    }
+    EXPECT_LE(highest, -4.0f + 1e-4f) << "not one climb step";
+    EXPECT_LT(Position().y, -4.1f);
+}
+
+// A ladder in a shaft one cell wide: rock on both sides of the climber.
+constexpr std::string_view kLadderShaft =
+    "#######\n"
+    "###L###\n"
+    "###L###\n"
+    "###L###\n"
+    "#P.L..#\n"
+    "#######\n";
+
+class MovementLadderMining : public MovementWorld {
+protected:
+    MovementLadderMining() : MovementWorld(0.02f) {}
+    void SetUp() override { Build(kLadderShaft); }
+};
+
+TEST_F(MovementLadderMining, MiningFromALadderNamesTheSideItFaces) {
+    GameObject* left = GameObject::Create("LaserLeft");
+    GameObject* right = GameObject::Create("LaserRight");
+    GameObject* pickaxe = GameObject::Create("PickaxeRight");
+    player->mineLaserLeftGO = left;
+    player->mineLaserRightGO = right;
+    player->pickaxeRightGO = pickaxe;
+    Object::FindObjectOfType<LadderControl>()->dismountWithArrows = false;
+    Place(3.5f, -4.75f);
+    input->SetY(1.0f);
+    Step(15);
+    input->SetY(0.0f);
+    Step();
+    ASSERT_TRUE(controller->StartedClimbing());
+    struct Case {
+        float face;
+        bool laser;
+        CharacterMineState state;
+        bool leftLaserShown;
+    } cases[] = {
+        {1.0f, false, CharacterMineState::CLIMBMINERIGHT, false},
+        {-1.0f, false, CharacterMineState::CLIMBMINELEFT, false},
+        {1.0f, true, CharacterMineState::CLIMBMINELASERRIGHT, false},
+        {-1.0f, true, CharacterMineState::CLIMBMINELASERLEFT, true},
+    };
+    for (const Case& c : cases) {
+        input->SetX(c.face);  // turns on the ladder, which does not let go
+        Step();
+        input->SetX(0.0f);
+        ASSERT_EQ(controller->CurrentDirection(), static_cast<int>(c.face));
+        left->SetActive(false);
+        right->SetActive(false);
+        pickaxe->SetActive(false);
+        input->SetMineButtonHeld(!c.laser);
+        input->SetMineLaserButtonHeld(c.laser);
+        Step();
+        EXPECT_EQ(controller->MineState(), c.state) << c.face << " " << c.laser;
+        EXPECT_EQ(left->activeSelf(), c.leftLaserShown) << c.face << " " << c.laser;
+        EXPECT_FALSE(pickaxe->activeSelf()) << "no pickaxe in hand while holding the ladder";
+        EXPECT_TRUE(controller->StartedClimbing());
+        input->SetMineButtonHeld(false);
+        input->SetMineLaserButtonHeld(false);
+        Step();
+    }
+}
+
 TEST_F(MovementLadders, TwoFeetLetGoOfAHeldLadder) {
     Place(kLadderX, -5.75f);
     input->SetY(1.0f);
@@ -211,6 +400,7 @@ TEST_F(MovementLadders, TwoFeetLetGoOfAHeldLadder) {
     Step();
     EXPECT_FALSE(controller->StartedClimbing());
     EXPECT_EQ(controller->MyParent(), nullptr);
+    EXPECT_FLOAT_EQ(controller->Velocity().y, 0.0f) << "the hold it had shields it from gravity for that step";
     Step(5);
     EXPECT_LT(Position().y, y) << "falls";
 }
@@ -291,6 +481,38 @@ protected:
         Step();
     }
 };
+
+TEST_F(MovementCrouch, ACrouchIgnoresTheSidewaysInput) {
+    CrouchAt(0.0f);
+    ASSERT_EQ(State(), CS::CROUCHING);
+    input->SetX(1.0f);
+    Step(5);
+    EXPECT_FLOAT_EQ(controller->Velocity().x, 0.0f);
+    EXPECT_NEAR(Position().x, 7.5f, 1e-4f);
+}
+
+TEST_F(MovementCrouch, NoCrouchInTheAirUnlessAllowed) {
+    for (bool canCrouchJump : {false, true}) {
+        controller->crouch.canCrouchJump = canCrouchJump;
+        Place(7.5f, -2.0f);  // high above the floor
+        Step(3);
+        ASSERT_EQ(State(), CS::FALLING);
+        input->SetY(-1.0f);
+        Step();
+        EXPECT_EQ(State(), canCrouchJump ? CS::CROUCHING : CS::FALLING) << canCrouchJump;
+        input->SetY(0.0f);
+        Step();
+    }
+    controller->crouch.canCrouchJump = false;
+    Place(7.5f, kStandY);
+    Step(3);
+    controller->SetState(CS::JUMPING);  // applied, on the ground: still airborne for the crouch
+    Step();
+    ASSERT_EQ(State(), CS::JUMPING);
+    input->SetY(-1.0f);
+    Step();
+    EXPECT_NE(State(), CS::CROUCHING);
+}
 
 TEST_F(MovementCrouch, SlidesAboveThreeAndStopsAtOrBelowOneAndThreeQuarters) {
     CrouchAt(4.0f);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "movement/Platform.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundManager.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/RaycastCharacterInput.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/PresentationSystems.h"
 #include "player/PlayerFuelTank.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace lodestar {
@@ -37,10 +42,16 @@ public:
 };
 
 // A headless level in miniature: the player hub with both tanks, the display, ground drawn as an
-// ASCII grid and the game's character with an input the test drives. Steps are 0.05 s unless asked.
-class MovementWorld : public ::testing::Test {
+// ASCII grid and the game's character with an input the test drives; keys and touches can be
+// injected and sounds are recorded. Steps are 0.05 s unless asked; a fixture run over several steps
+// passes GetParam() (see kSteps).
+class MovementWorld : public ::testing::TestWithParam<float> {
 protected:
     explicit MovementWorld(float step = 0.05f) : engine(EngineConfig{true, step}) {
+        PresentationOptions options;
+        options.headless = true;
+        options.nullRenderer = true;
+        PresentationSystems::AddTo(engine, options);
         Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
         player = BuildPlayerHub();
         o2 = player->o2Tank;
@@ -83,6 +94,8 @@ protected:
     }
 
     Vector3 Position() const { return character->transform()->position(); }
+    InputSystem& Keys() { return *engine.Get<InputSystem>(); }
+    NullAudioBackend& Sounds() { return static_cast<NullAudioBackend&>(engine.Get<SoundManager>()->backend()); }
     CharacterState State() const { return controller->State(); }
 
     Engine engine;
@@ -107,5 +120,23 @@ inline constexpr std::string_view kOpenFloor =
     "##############\n";
 inline constexpr float kFloorY = -6.0f;
 inline constexpr float kStandY = kFloorY + 0.25f;
+
+// A ladder from the floor (y = -6) up through a hole to an upper tunnel (floor y = -2).
+inline constexpr std::string_view kLadder =
+    "##########\n"
+    "#........#\n"
+    "#####L####\n"
+    "#....L...#\n"
+    "#....L...#\n"
+    "#..P.L...#\n"
+    "##########\n";
+inline constexpr float kLadderX = 5.5f;
+
+// The steps numeric cases run at: the tests' long-standing 0.05 s and the game's own 0.02 s (a
+// 60 Hz frame at the level's time scale of 1.2).
+inline const auto kSteps = ::testing::Values(0.05f, 0.02f);
+inline std::string StepName(const ::testing::TestParamInfo<float>& info) {
+    return info.param > 0.03f ? "Step50ms" : "Step20ms";
+}
 
 }  // namespace lodestar

@@ -4,6 +4,7 @@
 #include "ControllerScript.h"
 #include "ScriptedCharacterInput.h"
 #include "movement/RaycastCharacterController.h"
+#include "movement/SetUpPhysics.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/CommandOptions.h"
 #include "platform/core/Engine.h"
@@ -12,8 +13,8 @@
 #include "platform/core/Paths.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/TemporaryFolder.h"
-#include "platform/physics/Physics.h"
 #include "player/PlayerManager.h"
+#include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
 
@@ -30,13 +31,16 @@ namespace {
 std::string Usage() {
     return fmt::format(
         "usage: lodestar-controller-sim --fixture FILE --script FILE [--dt S]\n"
-        "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'H' ladder, 'P' start, '.' empty\n"
+        "  --fixture FILE  ASCII ground: '#' solid, '=' pass-through platform, 'L' ladder (a column run is one\n"
+        "                  ladder), 'R' rope anchor (six segments hang below), '^' springboard, 'K' kill box,\n"
+        "                  'F' falling platform, 'D' decaying platform, 'P' start, '.' empty\n"
         "  --script FILE   lines \"N input...\": hold left, right, up, down, jump, jetpack, mine for N frames;\n"
         "                  at most {} frames in all\n"
-        "  --dt S          game seconds per frame (default 1/60; a level at time scale 1.2 runs 0.02); the\n"
-        "                  character moves at most {} s a frame, so a longer step moves it as {} s would\n"
+        "  --dt S          seconds per frame before the level's time scale of 1.2 (default 1/60, so a frame\n"
+        "                  after the first is 0.02 s of game time, as in the game); the character moves\n"
+        "                  at most {} s a frame, so a longer step moves it as {} s would\n"
         "  --help, -h      show this text\n"
-        "Prints frame,x,y,vx,vy,state,mineState after every frame.\n",
+        "Prints frame,x,y,vx,vy,state,mineState,alive after every frame.\n",
         ControllerScript::kMaxFrames, RaycastCharacterController::maxFrameTime,
         RaycastCharacterController::maxFrameTime);
 }
@@ -91,10 +95,9 @@ int main(int argc, char** argv) {
     if (!ControllerScript::Load(scriptPath, script, error)) return Fail(error);
 
     Engine engine(EngineConfig{true, step});
-    // The level's physics set-up.
-    Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
 
     RaycastCharacterController* controller = nullptr;
+    SimpleHealth* health = nullptr;
     size_t frames = script.frames.size();
     {
         BuildScope build;
@@ -109,15 +112,19 @@ int main(int argc, char** argv) {
         // A full fuel tank switches the jetpack on when the level starts.
         controller->jetpack.jetpackEnabled = true;
         player->controller = controller;
+        health = character->AddComponent<SimpleHealth>();
+        // The level's gravity, time scale and layer pairs.
+        GameObject::Create("SetUpPhysics")->AddComponent<SetUpPhysics>()->character = controller;
     }
 
-    fmt::print("frame,x,y,vx,vy,state,mineState\n");
+    fmt::print("frame,x,y,vx,vy,state,mineState,alive\n");
     for (size_t frame = 1; frame <= frames; ++frame) {
         engine.Step();
         Vector3 position = controller->transform()->position();
         Vector2 velocity = controller->Velocity();
-        fmt::print("{},{:.4f},{:.4f},{:.4f},{:.4f},{},{}\n", frame, position.x, position.y, velocity.x, velocity.y,
-                   CharacterStateName(controller->State()), CharacterMineStateName(controller->MineState()));
+        fmt::print("{},{:.4f},{:.4f},{:.4f},{:.4f},{},{},{}\n", frame, position.x, position.y, velocity.x, velocity.y,
+                   CharacterStateName(controller->State()), CharacterMineStateName(controller->MineState()),
+                   health->Health() > 0 ? 1 : 0);
     }
     return 0;
 }

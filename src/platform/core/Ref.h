@@ -12,7 +12,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : object_(object), life_(object != nullptr ? object->lifetime() : nullptr) {}
+    // Qualified, so a type with a member of its own named lifetime (a particle system) still works.
+    Ref(T* object) : object_(object), life_(object != nullptr ? object->Object::lifetime() : nullptr) {}
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 

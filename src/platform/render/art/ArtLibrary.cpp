@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/art/HudArt.h"
 #include "platform/render/art/ItemArt.h"
+#include "platform/render/art/MenuArt.h"
 #include "platform/render/art/MinerArt.h"
 #include "platform/render/art/OreArt.h"
 #include "platform/render/art/StarMapArt.h"
@@ -26,6 +27,7 @@ ArtLibrary::ArtLibrary() {
     MinerArt::Paint(*this);
     HudArt::Paint(*this);
     StarMapArt::Paint(*this);
+    MenuArt::Paint(*this);
 }
 
 ArtLibrary& ArtLibrary::Instance() {

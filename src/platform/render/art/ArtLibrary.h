@@ -22,6 +22,7 @@ namespace lodestar {
 //                                           ("JET PACK" -> icon/jet_pack)
 //   hud/<name>                              buttons, gauges, panels, the joystick
 //   starmap/star                            a star of the galaxy map, white for tinting
+//   menu/..., flag/<language>, planet/<world>  the front end's pictures (MenuArt)
 // Tiles are 16 x 16 pixels at 16 pixels per unit with the pivot at the centre; larger looks say
 // where their pivot is. For drawing, Renderer::TextureOf(sprite.bitmap) gives the texture.
 class ArtLibrary {
