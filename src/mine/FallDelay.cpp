@@ -6,6 +6,7 @@
 #include "mine/TileFlags.h"
 #include "mine/TileItem_ENUM.h"
 #include "mine/TileSystemManager.h"
+#include "movement/PlacedLadder.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -121,6 +122,9 @@ void FallDelay::MakeBlockFall() {
 }
 
 void FallDelay::Land() {
+    // The entry first catches up with the object (it follows a frame behind), so what is refreshed and
+    // re-linked below is the tile in its resting cell.
+    TrackCell();
     doFallUpdate = false;
     fall = false;
     startFallUpdate = false;
@@ -132,8 +136,9 @@ void FallDelay::Land() {
         SetLadderSteps(true);
         for (const int row : {cell.row, cell.row + 1})
             if (ItemAt(ts.get(), row, cell.column) == kLadder) ts->RefreshTile(row, cell.column);
+        // One ladder with the column it landed on: only the column's top keeps its top step.
+        if (auto* placed = GetComponent<PlacedLadder>()) placed->Relink();
     }
-    // The cell the tile comes to rest in (the entry follows it at the end of this frame).
     SpawnEffect(LandingParticle, ts->WorldPositionFromTileIndex(cell) - Vector3(0.0f, kLandingDustDrop, 0.0f));
     if (FallingTileLook* look = Look()) look->Settle();
     SetKillZone(false);

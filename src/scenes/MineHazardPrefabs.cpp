@@ -1,3 +1,5 @@
+#include "scenes/MineHazardPrefabs.h"
+
 #include "mine/FallDelay.h"
 #include "mine/FallDelay_Bridge.h"
 #include "mine/FallingTileLook.h"
@@ -21,8 +23,9 @@ namespace {
 // A moving tile is drawn over the resting ones, under the character (10) and the effects (20).
 constexpr int kMovingTileOrder = 5;
 constexpr int kDustOrder = 20;
-// Seconds a stone trembles before it drops.
+// Seconds a stone trembles before it drops; a ladder lets go sooner.
 constexpr float kStoneWarning = 0.8f;
+constexpr float kLadderWarning = 0.3f;
 // The kill zone sits inside the stone's cell, so the stones above and below never touch it.
 constexpr float kKillZoneSize = 0.8f;
 
@@ -79,6 +82,19 @@ GameObject* BuildBridge() {
     AddMovingLook(bridge);
     return bridge;
 }
+
+}  // namespace
+
+void MineHazardPrefabs::AddLadderFall(GameObject* ladder) {
+    auto* fall = ladder->AddComponent<FallDelay>();
+    fall->isLadder = true;
+    fall->fallDelay = kLadderWarning;
+    fall->doFallUpdate = false;
+    for (BoxCollider* step : ladder->GetComponentsInChildren<BoxCollider>()) fall->LadderStepColliders.push_back(step);
+    AddMovingLook(ladder);
+}
+
+namespace {
 
 const bool registered = [] {
     PrefabRegistry::Register(Prefab("FallingStone", BuildFallingStone));

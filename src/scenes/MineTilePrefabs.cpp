@@ -8,6 +8,7 @@
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/tilemap/PrefabRegistry.h"
 #include "scenes/CharacterFixture.h"
+#include "scenes/MineHazardPrefabs.h"
 
 // The tile objects of the mine's item brushes that the character climbs and comes back on: the
 // placed ladder and the respawn pad. The brushes draw the looks; these are what the character touches.
@@ -36,6 +37,7 @@ GameObject* BuildRespawnEffect() {
 GameObject* BuildPlacedLadder() {
     GameObject* ladder = CharacterFixture::BuildLadder(0.0f, 0.0f, 1);
     ladder->AddComponent<PlacedLadder>();
+    MineHazardPrefabs::AddLadderFall(ladder);
     return ladder;
 }
 

@@ -4,6 +4,9 @@
 #include "mine/FallDelay_Tutorial.h"
 #include "mine/FallingTileLook.h"
 #include "mine/MineWorkFixture.h"
+#include "movement/LadderCollider.h"
+#include "movement/LadderControl.h"
+#include "movement/TopStepPlatform.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -295,6 +298,48 @@ TEST_F(FallingTiles, ABridgeFallsWhenEitherEndLosesItsGround) {
     EXPECT_NEAR(landed->gameObject->transform()->position().y, bridges().WorldPositionFromTileIndex(kRow + 2, kCol + 4).y,
                 0.1f);
     EXPECT_FALSE(landed->lookHidden);
+}
+
+// Every climbing step of a placed ladder: its rungs and its top step.
+std::vector<BoxCollider*> Steps(const FallDelay& ladder) { return ladder.gameObject()->GetComponentsInChildren<BoxCollider>(true); }
+bool AnyStepOn(const FallDelay& ladder) {
+    for (const BoxCollider* step : Steps(ladder))
+        if (step->enabled()) return true;
+    return false;
+}
+const TopStepPlatform* TopStep(const FallDelay& ladder) { return ladder.gameObject()->GetComponentInChildren<TopStepPlatform>(true); }
+
+TEST_F(FallingTiles, ALadderFallsThroughSupportsUnclimbableAndJoinsTheColumnItLandsOn) {
+    // A ladder over two open cells that hold supports, a second ladder at the bottom on the floor.
+    Paint(kRow - 3, kCol, ItemBrush(TileItem_ENUM::Ladder));
+    Paint(kRow - 1, kCol, ItemBrush(TileItem_ENUM::Ladder));
+    engine.Step();
+    FallDelay* falling = StoneAt(kRow - 3, kCol);
+    FallDelay* below = StoneAt(kRow - 1, kCol);
+    ASSERT_NE(falling, nullptr);
+    ASSERT_TRUE(falling->isLadder);
+    Empty(kRow - 2, kCol);
+    Paint(supports(), kRow - 2, kCol, ItemBrush(TileItem_ENUM::Support));
+    manager->MakeTilesFall({kRow - 2, kCol});
+    bool climbableWhileFalling = false;
+    for (int frame = 0; frame < 600 && (falling->enabled() || frame < 2); ++frame) {
+        engine.Step();
+        if (falling->fall) climbableWhileFalling |= AnyStepOn(*falling);
+    }
+    EXPECT_FALSE(climbableWhileFalling);
+    EXPECT_EQ(Item(kRow - 2, kCol), static_cast<int>(TileItem_ENUM::Ladder)) << "down through the support";
+    EXPECT_TRUE(EmptyAt(kRow - 3, kCol));
+    EXPECT_EQ(ItemIn(supports(), kRow - 2, kCol), kSupport) << "a ladder grows no support";
+    EXPECT_EQ(StoneAt(kRow - 2, kCol), falling);
+    EXPECT_EQ(falling->transform()->position(), ts().WorldPositionFromTileIndex(kRow - 2, kCol) + Vector3(0.0f, 0.5f, 0.0f))
+        << "at the top of its cell, as a placed ladder hangs";
+    // Climbable again, and one ladder with the one below: only the new top keeps a top step.
+    for (const BoxCollider* rung : Steps(*falling))
+        if (rung->gameObject()->GetComponent<TopStepPlatform>() == nullptr) EXPECT_TRUE(rung->enabled());
+    EXPECT_TRUE(TopStep(*falling)->enabled());
+    EXPECT_FALSE(TopStep(*below)->enabled());
+    EXPECT_EQ(below->gameObject()->GetComponentInChildren<LadderCollider>()->control.get(),
+              falling->gameObject()->GetComponent<LadderControl>());
 }
 
 TEST_F(FallingTiles, ALooseObjectDropsWhenTheGroundUnderItGoes) {
