@@ -1,21 +1,46 @@
+#include "mine/ElevatorPlatform.h"
 #include "mine/ElevatorPlatformHolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/art/ArtLibrary.h"
 #include "platform/tilemap/PrefabRegistry.h"
 
 // The tile objects that the mine's brushes attach to their cells, as far as their own behaviour is
-// built: the elevator shaft's holder with its range, and the anchor the artefact radar's marker hangs
-// on. The facilities' trigger blocks join these objects when they are built; the falling stone and the
-// bridge are in MineHazardPrefabs.cpp. The brushes draw the looks.
+// built: the elevator shaft's holder with its range and car, and the anchor the artefact radar's marker
+// hangs on. The facilities' trigger blocks join these objects when they are built; the falling stone
+// and the bridge are in MineHazardPrefabs.cpp. The brushes draw the looks.
 
 namespace lodestar {
 
 namespace {
 
 GameObject* Named(const char* name) { return GameObject::Create(name); }
+
+// The car runs at this many cells a second; a rider's tap moves it one cell.
+constexpr float kElevatorSpeed = 3.0f;
+// The car's floor: a slab whose top is the floor painted on the car, a quarter cell up.
+constexpr float kCarFloorTop = -0.25f;
+constexpr float kCarFloorThickness = 0.1f;
+constexpr int kCarSortingOrder = 5;
+
+// The car, at the top piece to begin with; the rider stands on its floor and can drop through it at the
+// bottom, so the floor is on the pass-through layer.
+GameObject* BuildElevatorCar() {
+    GameObject* car = Named("ElevatorCar");
+    car->layer = LayerMask::NameToLayer("PassThrough");
+    auto* floor = car->AddComponent<BoxCollider>();
+    floor->SetCenter(Vector3(0.0f, kCarFloorTop - kCarFloorThickness * 0.5f, 0.0f));
+    floor->SetSize(Vector3(1.0f, kCarFloorThickness, 1.0f));
+    auto* look = car->AddComponent<SpriteRenderer>();
+    look->sprite = ArtLibrary::Find("item/elevator_car");
+    look->sortingOrder = kCarSortingOrder;
+    car->AddComponent<ElevatorPlatform>()->speed = kElevatorSpeed;
+    return car;
+}
 
 // Only the shaft's top piece carries this (the elevator brush attaches it to the top piece).
 GameObject* BuildElevatorShaftTop() {
@@ -25,6 +50,7 @@ GameObject* BuildElevatorShaftTop() {
     holder->transform()->SetParent(top->transform(), false);
     holder->AddComponent<BoxCollider>()->SetIsTrigger(true);
     holder->AddComponent<ElevatorPlatformHolder>();
+    BuildElevatorCar()->transform()->SetParent(holder->transform(), false);
     return top;
 }
 
