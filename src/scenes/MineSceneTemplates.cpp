@@ -1,6 +1,7 @@
 #include "scenes/MineSceneTemplates.h"
 
 #include "mine/FOWRevealer.h"
+#include "mine/FallDelay_NonTile.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
 #include "mine/Ore.h"
@@ -118,6 +119,8 @@ void MineSceneTemplates::SetUpMineManager(MineManager& manager) {
         GameObject* bot = GameObject::Create("ProspectorBot");
         bot->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("item/prospector");
         bot->AddComponent<FOWRevealer>()->range = Vector2(5.0f, 5.0f);
+        // It drops to the floor of the cell it is put in, and further when that is dug away.
+        bot->AddComponent<FallDelay_NonTile>();
         return bot;
     });
 
