@@ -64,6 +64,22 @@ public:
     // Uses a held O2 or fuel refill as item use does: the tank filled, the item spent and counted.
     // False, spending nothing, when none is held or the player is dead.
     bool UseRefill(InventoryItem_Enum item);
+    // Uses one item at a mine cell: true when it did something. The bridge, elevator and saw switch
+    // their placement modes (at most one is on); the bridge and elevator report false for that.
+    bool Use(InventoryItem_Enum item, TileIndex index);
+    // The placement modes' direction buttons, around the player's cell. The saw stays on; a bridge
+    // or elevator placement ends its mode, placed or not.
+    void UseSawLeft();
+    void UseSawRight();
+    void UseSawUp();
+    void UseSawDown();
+    void UseSawCenter();
+    void UseBridgeLeft();
+    void UseBridgeCenter();
+    void UseBridgeRight();
+    void UseElevatorLeft();
+    void UseElevatorRight();
+    void UseElevatorCenter();
 
     void SaveInventory();
     void LoadInventory();
@@ -74,6 +90,9 @@ public:
     const InventoryItem& Row(InventoryItem_Enum item) const { return inventory[static_cast<size_t>(item)]; }
 
 private:
+    void UseSawAtOffset(int rows, int columns);
+    void PlaceBridgeAtOffset(int columns);
+    void PlaceElevatorAtOffset(int columns);
     // The helmet spike and the ability buttons follow what is owned.
     void ReapplyOwnedAbilities();
     void RestoreTeleporterNode(TileIndex index);

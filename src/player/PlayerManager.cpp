@@ -2,6 +2,9 @@
 
 #include "mine/TileSystemManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Achievements.h"
+
+#include <utility>
 
 namespace lodestar {
 
@@ -67,6 +70,15 @@ void PlayerManager::EnablePreviousTool() {
     }
     Show(mineLaserLeftGO, false);
     Show(pickaxeLeftGO, false);
+}
+
+void PlayerManager::SubmitGameCenterUpdatesForMining() {
+    const int32_t mined = playerStats.totalTilesMined;
+    Achievements::ReportScore("TopMiners", mined);
+    constexpr std::pair<const char*, int32_t> kMiningAchievements[] = {
+        {"NewbieMiner", 50}, {"SkilledMiner", 1000}, {"ProMiner", 5000}, {"MasterMiner", 10000}};
+    for (const auto& [id, tiles] : kMiningAchievements)
+        if (!Achievements::IsUnlocked(id) && mined >= tiles) Achievements::Unlock(id);
 }
 
 TileIndex PlayerManager::GetPlayerTileIndex() const {

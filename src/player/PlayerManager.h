@@ -107,6 +107,11 @@ public:
     // Running shoes on for a while (the energy drink), then back to how they were.
     void ActivateRunningShoesForced();
     void DeactivateRunningShoesForced();
+    // The controller always runs.
+    bool RunningShoesActive() const;
+
+    // The tiles-mined leaderboard, and the tile-count achievements not yet unlocked.
+    void SubmitGameCenterUpdatesForMining();
 
     // A short text rising over the player, through the mine's floating-text display when it is set.
     void PlayerFloatingText(const std::string& message);

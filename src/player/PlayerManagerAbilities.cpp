@@ -92,6 +92,8 @@ void PlayerManager::DeactivateRunningShoesForced() {
     if (controller) controller->movement.alwaysRun = prevRunningShoeState;
 }
 
+bool PlayerManager::RunningShoesActive() const { return controller && controller->movement.alwaysRun; }
+
 void PlayerManager::PlayerFloatingText(const std::string& message) {
     MineManager* mine = Singleton<MineManager>::Instance();
     if (mine != nullptr && mine->floatingText) mine->floatingText->PushText(message);
