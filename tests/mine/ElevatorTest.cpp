@@ -206,6 +206,34 @@ TEST_F(Elevator, AnEmptyCarComesToTheRowOfACharacterBesideTheShaft) {
     EXPECT_EQ(CarY(), HeightAt(8));
 }
 
+TEST_F(Elevator, RidingShowsTheButtonsAndLoopsTheMusicHalfASecondLater) {
+    ASSERT_FALSE(hud->ElevatorUpButton->activeSelf());
+    character->transform()->SetPosition(car->transform()->position());
+    const float boarded = Time::unscaledTime();
+    for (int frame = 0; frame < 10 && !car->ch; ++frame) engine.Step();
+    EXPECT_TRUE(hud->ElevatorUpButton->activeSelf());
+    EXPECT_TRUE(hud->ElevatorDownButton->activeSelf());
+    EXPECT_EQ(sounds().Count("ElevatorMusic"), 0) << "not yet";
+    while (Time::unscaledTime() < boarded + 0.45f) engine.Step();
+    EXPECT_EQ(sounds().Count("ElevatorMusic"), 0);
+    StepSeconds(0.2f);
+    ASSERT_EQ(sounds().Count("ElevatorMusic"), 1) << "the controller asks every frame; the music starts once";
+    const NullAudioBackend::Played& music = sounds().played.back().group == "ElevatorMusic" ? sounds().played.back()
+                                                                                           : sounds().played.front();
+    EXPECT_TRUE(music.loop);
+    StepSeconds(1.0f);
+    EXPECT_EQ(sounds().Count("ElevatorMusic"), 1);
+
+    // Off the car: the buttons go and the music stops.
+    character->transform()->SetPosition(ts().WorldPositionFromTileIndex(kRow, kCol - 2) - Vector3(0.0f, 0.25f, 0.0f));
+    for (int frame = 0; frame < 5; ++frame) engine.Step();
+    EXPECT_FALSE(car->ch);
+    EXPECT_FALSE(hud->ElevatorUpButton->activeSelf());
+    EXPECT_FALSE(hud->elevatorMusicIsPlaying);
+    EXPECT_FALSE(hud->elevatorMusic.isPlaying());
+    EXPECT_EQ(sounds().stopped.size(), 1u);
+}
+
 TEST_F(Elevator, SawingTheShaftHidesTheButtonsAndFreesTheRider) {
     BoardCar();
     touch->ElevatorDnButtonDown();
