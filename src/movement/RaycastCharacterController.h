@@ -76,6 +76,8 @@ public:
     int32_t passThroughLayer = 0;
     int32_t ladderPassThroughLayer = 0;
     int32_t climableLayer = 0;
+    // Set, no ladder or rope is seen on the climbable layer: a dead character grabs none.
+    bool climableLayerOff = false;
 
     // False freezes the character: the whole step is skipped.
     bool controllerActive = true;
@@ -177,6 +179,7 @@ private:
     static PlayerManager* Player();
     static UIManager_HUD* Hud();
     int BackgroundMask() const { return LayerBit(backgroundLayer); }
+    int ClimableMask() const { return climableLayerOff ? 0 : LayerBit(climableLayer); }
     int PassMask() const { return LayerBit(passThroughLayer) | LayerBit(ladderPassThroughLayer); }
     bool IsHighestSideCollider(size_t index) const;
     void ProposeState(CharacterState proposed);
