@@ -45,8 +45,8 @@ void BM_ControllerStepIn1000Colliders(benchmark::State& state) {
     {
         BuildScope build;
         colliders = fixture.Build();
-        BuildPlayerHub();
         GameObject* character = BuildCharacter(fixture.StartPosition());
+        BuildPlayerHub(character);
         controller = character->GetComponent<RaycastCharacterController>();
         input = character->AddComponent<BenchInput>();
         controller->touchControls = input;

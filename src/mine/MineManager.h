@@ -141,6 +141,12 @@ public:
     bool UseHelmetSpikeAtIndex(TileIndex index);
     void UseArtifactRadar();
 
+    // ---- Saving (MineManagerSaving.cpp) ----
+    // The game of the current slot and world; nothing in the tutorial or a challenge level.
+    void SaveGame();
+    // The saved game of the current slot and world into the freshly built level.
+    void LoadGame();
+
 private:
     enum class BreakForm { Strike, Immediate, Dynamite };
 

@@ -47,7 +47,7 @@ void PlayerFuelTank::DecrementFuel(float amount) {
     if (inventory != nullptr && inventory->Own(InventoryItem_Enum::FuelRefill)) {
         PlaySfx("FuelRefill");
         Log::Info("Used Emergency Fuel Refill!");
-        inventory->UseRefill(InventoryItem_Enum::FuelRefill);
+        inventory->Use(InventoryItem_Enum::FuelRefill, player->GetPlayerTileIndex());
     } else {
         Log::Info("Player jetpack fuel depleted!");
         if (RaycastCharacterController* controller = Controller(player)) controller->jetpack.jetpackEnabled = false;

@@ -41,8 +41,9 @@ std::string Remaining(const char* verb, InventoryItem_Enum item, int32_t num) {
     return std::string(verb) + " " + Name(item) + ", " + std::to_string(num) + " Remaining.";
 }
 
+// Read quietly: a bare character fixture (the controller's tools) has no LevelManager.
 bool InTutorial() {
-    LevelManager* levels = Singleton<LevelManager>::Instance();
+    LevelManager* levels = LevelManager::lm.get();
     return levels != nullptr && levels->tutorialLevel;
 }
 
@@ -213,29 +214,6 @@ void PlayerInventory::AddRandomItem(int32_t min, int32_t max) {
     Log::Info("Added " + std::to_string(count) + " " + Name(item));
 }
 
-bool PlayerInventory::UseRefill(InventoryItem_Enum item) {
-    PlayerManager* player = Player();
-    InventoryItem& row = Row(item);
-    if (row.num < 1 || player == nullptr || player->playerDead) {
-        Log::Info("Cannot Use: " + Name(item) + ", " + std::to_string(row.num) + " Remaining.");
-        return false;
-    }
-    if (item == E::O2Refill) {
-        player->PlayerFloatingText(Localization::Get("Game/O2 REFILLED"));
-        PlaySfx("O2Refill");
-        if (player->o2Tank) player->o2Tank->RefillO2Tank();
-    } else if (item == E::FuelRefill) {
-        player->PlayerFloatingText(Localization::Get("Game/FUEL REFILLED"));
-        PlaySfx("FuelRefill");
-        if (player->fuelTank) player->fuelTank->RefillFuelTank();
-    } else {
-        return false;
-    }
-    SubtractItem(item);
-    player->playerStats.IncrementItem(item);
-    return true;
-}
-
 void PlayerInventory::ReapplyOwnedAbilities() {
     PlayerManager* player = Player();
     if (player == nullptr) return;
@@ -314,6 +292,7 @@ void PlayerInventory::RestoreTeleporterNode(TileIndex index) {
     if (surfaceTeleporter) surfaceTeleporter->SetActive(true);
     teleportActive = true;
     teleportNodeIndex = index;
+    AddTeleporterNode(index);
 }
 
 void PlayerInventory::Start() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/tilemap/TileIndex.h"
 #include "player/InventoryItem.h"
 #include "player/InventoryItem_Enum.h"
@@ -61,25 +62,29 @@ public:
     void SubtractItem(InventoryItem_Enum item);
     // count in [min, max) of one of the first fifteen items.
     void AddRandomItem(int32_t min, int32_t max);
-    // Uses a held O2 or fuel refill as item use does: the tank filled, the item spent and counted.
-    // False, spending nothing, when none is held or the player is dead.
-    bool UseRefill(InventoryItem_Enum item);
-    // Uses one item at a mine cell: true when it did something. The bridge, elevator and saw switch
-    // their placement modes (at most one is on); the bridge and elevator report false for that.
+
+    // ---- Item use (PlayerInventoryUse.cpp) ----
+    // Uses one item at a mine cell (the player's; for the bridge, the cell beside it). True when the
+    // item did something; a refusal spends nothing. Bridge, elevator and saw switch their placement
+    // mode, which the direction operations below complete.
     bool Use(InventoryItem_Enum item, TileIndex index);
-    // The placement modes' direction buttons, around the player's cell. The saw stays on; a bridge
-    // or elevator placement ends its mode, placed or not.
+    // Saw the cell left of, right of, above, below or at the player's cell; each cut spends one use.
     void UseSawLeft();
     void UseSawRight();
     void UseSawUp();
     void UseSawDown();
     void UseSawCenter();
+    // A bridge or an elevator at the player's row, one column left, at it or right; the mode ends.
     void UseBridgeLeft();
     void UseBridgeCenter();
     void UseBridgeRight();
     void UseElevatorLeft();
     void UseElevatorRight();
     void UseElevatorCenter();
+    // Puts the teleporter node at the cell, refused in solid ground and elevator shafts.
+    bool PlaceTeleporterAtIndex(TileIndex index);
+    // The energy drink's 15 s of game time.
+    Routine WaitThenDeactivateEnergyDrink();
 
     void SaveInventory();
     void LoadInventory();
@@ -90,12 +95,14 @@ public:
     const InventoryItem& Row(InventoryItem_Enum item) const { return inventory[static_cast<size_t>(item)]; }
 
 private:
-    void UseSawAtOffset(int rows, int columns);
-    void PlaceBridgeAtOffset(int columns);
-    void PlaceElevatorAtOffset(int columns);
     // The helmet spike and the ability buttons follow what is owned.
     void ReapplyOwnedAbilities();
     void RestoreTeleporterNode(TileIndex index);
+    void AddTeleporterNode(TileIndex index);
+    void StartEnergyDrink();
+    void UseSawAt(TileIndex index);
+    void PlaceBridgeAt(TileIndex index);
+    void PlaceElevatorAt(TileIndex index);
 };
 
 }  // namespace lodestar

@@ -2,22 +2,15 @@
 
 #include "mine/MineManager.h"
 #include "movement/RaycastCharacterController.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/FloatingText.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/TouchButton.h"
-#include "player/InventoryItem_Enum.h"
-#include "player/PlayerInventory.h"
 #include "ui/UIManager_PopUp.h"
 
 namespace lodestar {
 
 namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool PopUpShowing() {
     UIManager_PopUp* popUp = Singleton<UIManager_PopUp>::Instance();
@@ -38,23 +31,6 @@ std::string OnOff(bool on) { return Localization::Get(on ? "Game/ON" : "Game/OFF
 
 }  // namespace
 
-void PlayerManager::SetPickaxeMesh() {
-    int look = 0;
-    if (inventory && inventory->Own(InventoryItem_Enum::ZirconiaPickaxe)) look = 2;
-    else if (inventory && inventory->Own(InventoryItem_Enum::StonePickaxe)) look = 1;
-    for (auto* looks : {&pickaxeLeftUpgrade, &pickaxeRightUpgrade, &pickaxeBackUpgrade})
-        for (size_t i = 0; i < looks->size(); ++i) Show((*looks)[i], static_cast<int>(i) == look);
-}
-
-void PlayerManager::SetExplosiveTipActive(bool on) {
-    Show(pickaxeLeftExplosiveTipParticle, on);
-    Show(pickaxeRightExplosiveTipParticle, on);
-}
-
-void PlayerManager::EnableHelmetSpike() { Show(helmetSpikeGO, true); }
-void PlayerManager::DisableHelmetSpike() { Show(helmetSpikeGO, false); }
-void PlayerManager::DisableBackpack() { Show(backpackGO, false); }
-
 void PlayerManager::ActivateJump() {
     if (ShowAbilityButton(JumpButton)) Log::Info("Jump ENABLED");
 }
@@ -69,6 +45,16 @@ void PlayerManager::ActivateDoubleJump() {
     if (controller) controller->jump.canDoubleJump = true;
     Log::Info("Double Jump ENABLED");
 }
+
+void PlayerManager::ActivateRunningShoes() {
+    if (!controller) return;
+    bool& alwaysRun = controller->movement.alwaysRun;
+    alwaysRun = !alwaysRun;
+    PlayerFloatingText(Localization::Get("Store/RUNNING SHOES") + " " + OnOff(alwaysRun));
+    Log::Info(alwaysRun ? "Running Shoes ON" : "Running Shoes OFF");
+}
+
+bool PlayerManager::RunningShoesActive() const { return controller && controller->movement.alwaysRun; }
 
 void PlayerManager::ActivateGodMode() {
     godModeActive = !godModeActive;
@@ -91,8 +77,6 @@ void PlayerManager::ActivateRunningShoesForced() {
 void PlayerManager::DeactivateRunningShoesForced() {
     if (controller) controller->movement.alwaysRun = prevRunningShoeState;
 }
-
-bool PlayerManager::RunningShoesActive() const { return controller && controller->movement.alwaysRun; }
 
 void PlayerManager::PlayerFloatingText(const std::string& message) {
     MineManager* mine = Singleton<MineManager>::Instance();

@@ -44,7 +44,7 @@ void PlayerO2Tank::DecrementO2(float amount) {
     if (inventory != nullptr && inventory->Own(InventoryItem_Enum::O2Refill)) {
         PlaySfx("O2Refill");
         Log::Info("Used Emergency O2 Refill!");
-        inventory->UseRefill(InventoryItem_Enum::O2Refill);
+        inventory->Use(InventoryItem_Enum::O2Refill, player->GetPlayerTileIndex());
     } else if (!player->playerDead) {
         PlaySfx("SuicideDeath");
         Log::Info("Player killed by O2 Depleted!");

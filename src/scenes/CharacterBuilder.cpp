@@ -1,17 +1,28 @@
 #include "scenes/CharacterBuilder.h"
 
+#include "mine/DroppedBackpack.h"
+#include "mine/FOWRevealer.h"
 #include "movement/CharacterTouchControls.h"
 #include "movement/DirectionChecker.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/SimpleCharacterInput.h"
 #include "movement/TouchControlsKeyboard.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimatorRenderer.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/services/FloatingText.h"
+#include "player/PlayerBackpack.h"
+#include "player/PlayerFlashlight.h"
 #include "player/PlayerFuelTank.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerO2Tank.h"
+#include "player/PlayerPrecision.h"
+#include "player/PlayerStrength.h"
+#include "player/PlayerUpgrades.h"
 #include "scenes/MinerModel.h"
 #include "ui/UIManager_HUD.h"
 
@@ -81,6 +92,54 @@ void SetTuning(RaycastCharacterController& c) {
     c.parachute.windResistance = Vector2(0.5f, 0.75f);
 }
 
+GameObject* Piece(const char* name, Transform* parent) {
+    GameObject* piece = GameObject::Create(name);
+    piece->transform()->SetParent(parent, false);
+    return piece;
+}
+
+// The tools, the worn backpack and the helmet spike are painted into the miner's poses, so these pieces
+// only carry what the hub switches; the three looks of each pickaxe hang under it.
+void BuildLooks(PlayerManager& player, Transform* model) {
+    auto pickaxe = [&](const char* name, std::vector<Ref<GameObject>>& looks) {
+        GameObject* tool = Piece(name, model);
+        for (const char* look : {"Plain", "Stone", "Zirconia"}) looks.push_back(Piece(look, tool->transform()));
+        return tool;
+    };
+    player.pickaxeLeftGO = pickaxe("PickaxeLeft", player.pickaxeLeftUpgrade);
+    player.pickaxeRightGO = pickaxe("PickaxeRight", player.pickaxeRightUpgrade);
+    player.pickaxeBackGO = pickaxe("PickaxeBack", player.pickaxeBackUpgrade);
+    player.pickaxeLeftExplosiveTipParticle = Piece("ExplosiveTip", player.pickaxeLeftGO->transform());
+    player.pickaxeRightExplosiveTipParticle = Piece("ExplosiveTip", player.pickaxeRightGO->transform());
+    player.mineLaserLeftGO = Piece("MineLaserLeft", model);
+    player.mineLaserRightGO = Piece("MineLaserRight", model);
+    player.backpackGO = Piece("Backpack", model);
+    player.helmetSpikeGO = Piece("HelmetSpike", model);
+    for (auto* hidden : {&player.pickaxeLeftGO, &player.mineLaserLeftGO, &player.mineLaserRightGO,
+                         &player.pickaxeLeftExplosiveTipParticle, &player.pickaxeRightExplosiveTipParticle,
+                         &player.helmetSpikeGO, &player.pickaxeBackGO})
+        (*hidden)->SetActive(false);
+}
+
+// The canopy is drawn with the miner's parachute pose; these clips time the parachute's showing.
+std::shared_ptr<AnimationClip> ParachuteClip(const char* name, int frames) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->frames.assign(static_cast<size_t>(frames), "parachute0");
+    clip->frameRate = 6.0f;
+    clip->loop = false;
+    return clip;
+}
+
+void BuildParachute(PlayerManager& player, Transform* model) {
+    GameObject* parachute = Piece("Parachute", model);
+    auto* animation = parachute->AddComponent<Animation>();
+    animation->AddClip(ParachuteClip("Start", 3));
+    animation->AddClip(ParachuteClip("Open", 3));
+    animation->AddClip(ParachuteClip("Close", 3));
+    player.parachuteGO = parachute;
+}
+
 }  // namespace
 
 GameObject* BuildCharacter(const Vector3& position) {
@@ -117,12 +176,38 @@ CharacterTouchControls* AddPlayerInput(GameObject* character) {
     return touch;
 }
 
-PlayerManager* BuildPlayerHub() {
+PlayerManager* BuildPlayerHub(GameObject* character) {
     BuildScope build;
     GameObject* hub = GameObject::Create("PlayerManager");
+    hub->AddComponent<PlayerInventory>();
+    hub->AddComponent<PlayerUpgrades>();
+    auto* backpack = hub->AddComponent<PlayerBackpack>();
+    backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
+        GameObject* bag = GameObject::Create("DroppedBackpack");
+        bag->AddComponent<DroppedBackpack>();
+        return bag;
+    });
+    hub->AddComponent<PlayerO2Tank>();
+    hub->AddComponent<PlayerFuelTank>();
+    auto* flashlight = hub->AddComponent<PlayerFlashlight>();
+    auto* revealer = character->GetComponent<FOWRevealer>();
+    flashlight->flashlight = revealer != nullptr ? revealer : character->AddComponent<FOWRevealer>();
+    hub->AddComponent<PlayerPrecision>();
+    hub->AddComponent<PlayerStrength>();
+
     auto* player = hub->AddComponent<PlayerManager>();
-    player->o2Tank = hub->AddComponent<PlayerO2Tank>();
-    player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+    player->characterGO = character;
+    Transform* model = character->transform()->Find("Model");
+    player->characterModelGO = model->gameObject();
+    player->characterMesh = model->GetComponent<AnimatorRenderer>();
+    for (const char* skin : {"default", "robot", "pirate", "ninja", "zombie", "alien", "defaultfemale"})
+        player->characterSkins.push_back(std::string("miner/") + skin + "/");
+    // Each skin's accessories are painted with it.
+    player->characterSkinAccessories.resize(player->characterSkins.size());
+    BuildLooks(*player, model);
+    BuildParachute(*player, model);
+    player->floatingText = Piece("FloatingText", character->transform())->AddComponent<FloatingText>();
+
     auto* hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
     hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
     hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");

@@ -19,8 +19,9 @@ GameObject* BuildCharacter(const Vector3& position);
 // TouchControlsKeyboard; and the keyboard source as its keyboardControls.
 CharacterTouchControls* AddPlayerInput(GameObject* character);
 
-// The level's player hub with both tanks, and the heads-up display with its elevator buttons: what the
-// controller charges and tells. The caller links the hub's controller.
-PlayerManager* BuildPlayerHub();
+// The level's player hub for a character built by BuildCharacter: its eight siblings, the pieces of the
+// miner's look it switches, the parachute, the player's floating-text display, and the heads-up display
+// with its elevator buttons.
+PlayerManager* BuildPlayerHub(GameObject* character);
 
 }  // namespace lodestar

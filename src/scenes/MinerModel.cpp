@@ -13,6 +13,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteParticles.h"
+#include "platform/render/art/ArtLibrary.h"
+#include "player/AnimationEvents.h"
 #include "scenes/MinerAnimation.h"
 
 #include <string>
@@ -89,6 +92,27 @@ Rigidbody* BuildRig(Transform* model) {
     return hips;
 }
 
+// A puff of dust kicked back from a footfall.
+Prefab StepSmoke() {
+    return Prefab("StepSmoke", [] {
+        GameObject* smoke = GameObject::Create("StepSmoke");
+        auto* dust = smoke->AddComponent<SpriteParticles>();
+        dust->sprite = ArtLibrary::Find("fx/dust");
+        dust->burstCount = 4;
+        dust->lifetime = 0.4f;
+        dust->direction = 90.0f;
+        dust->spread = 120.0f;
+        dust->speedMin = 0.3f;
+        dust->speedMax = 0.9f;
+        dust->gravity = -1.0f;
+        dust->startSize = 0.5f;
+        dust->endSize = 0.2f;
+        dust->radius = 0.1f;
+        dust->sortingOrder = kCharacterSortingOrder + 1;
+        return smoke;
+    });
+}
+
 }  // namespace
 
 GameObject* BuildMinerModel(GameObject* character) {
@@ -114,6 +138,14 @@ GameObject* BuildMinerModel(GameObject* character) {
     bridge->controller = character->GetComponent<RaycastCharacterController>();
     bridge->animator = animator;
     bridge->root = BuildRig(t)->transform();
+
+    // The clips' callbacks: the swing's strike, the pickaxe hand, the ragdoll's moment, footfalls.
+    auto* events = model->AddComponent<AnimationEvents>();
+    events->controller = bridge->controller;
+    GameObject* feet = GameObject::Create("Feet");
+    feet->transform()->SetParent(t, false);
+    events->walkSmokeParticleTransform = feet->transform();
+    events->walkSmokeParticle = StepSmoke();
     return model;
 }
 

@@ -92,8 +92,6 @@ void BuildMinerPoses(Scene&) {
             Miner(poses[i], skins[k], Vector3(0.8f + static_cast<float>(i), feet, 0.0f), 1.0f);
     }
 
-    // The hub the characters report their flings to.
-    BuildPlayerHub();
     // A miner of each skin dropped into its ragdoll onto a floor, drawn limb by limb.
     const float floorTop = -21.0f;
     GameObject* floor = GameObject::Create("Floor");
@@ -112,6 +110,8 @@ void BuildMinerPoses(Scene&) {
         // Nobody steers them; their health lets them come back once they lie still.
         character->GetComponent<RaycastCharacterController>()->SetEnabled(false);
         character->AddComponent<SimpleHealth>()->zeroHealthAction = ZeroHealthAction::RESPAWN;
+        // The hub the characters report their flings to, with the first of them as its own.
+        if (k == 0) BuildPlayerHub(character);
         for (RagdollLimb* limb : character->GetComponentsInChildren<RagdollLimb>()) limb->artPrefix = "miner/" + skins[k] + "/";
         director->ragdolls.emplace_back(character->GetComponentInChildren<PlayerModelAnimator>());
     }

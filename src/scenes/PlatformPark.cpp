@@ -397,8 +397,6 @@ void BuildPlatformPark(Scene&) {
     BuildRuns(rows);
     BuildMovers();
 
-    PlayerManager* player = BuildPlayerHub();
-    UIManager_HUD* hud = Object::FindObjectOfType<UIManager_HUD>();
     Vector3 start;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         if (size_t c = rows[r].find('P'); c != std::string::npos) start = Centre(r, static_cast<int>(c));
@@ -407,8 +405,8 @@ void BuildPlatformPark(Scene&) {
     CharacterTouchControls* touch = AddPlayerInput(character);
     // A full fuel tank switches the jetpack on when a level starts.
     controller->jetpack.jetpackEnabled = true;
-    player->controller = controller;
-    player->characterGO = character;
+    BuildPlayerHub(character);
+    UIManager_HUD* hud = Object::FindObjectOfType<UIManager_HUD>();
     auto* health = character->AddComponent<SimpleHealth>();
     health->zeroHealthAction = ZeroHealthAction::RESPAWN;
 

@@ -17,6 +17,8 @@ void UIManager_Tutorial::ShowAllToolTips() {
     SetShown(tutGUICanvas, true);
 }
 
+void UIManager_Tutorial::ShowTutorialControlsPopup() { SetShown(tutControlsPopup, true); }
+
 void UIManager_Tutorial::HideAllToolTips() {
     SetShown(tutWorldSpaceCanvas, false);
     SetShown(tutGUICanvas, false);

@@ -13,10 +13,14 @@ public:
     // Tips placed in the world, and tips on the screen.
     Ref<GameObject> tutWorldSpaceCanvas;
     Ref<GameObject> tutGUICanvas;
+    // The tap-or-joystick question.
+    Ref<GameObject> tutControlsPopup;
 
     // Both tip canvases together; paused games and the map hide them.
     void ShowAllToolTips();
     void HideAllToolTips();
+    // Asked when the tutorial starts.
+    void ShowTutorialControlsPopup();
 };
 
 }  // namespace lodestar

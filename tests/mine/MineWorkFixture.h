@@ -44,18 +44,21 @@ protected:
         Forget();
     }
 
-    void BuildPlayer() {
-        BuildScope build;
-        GameObject* hub = GameObject::Create("PlayerManager");
-        player = hub->AddComponent<PlayerManager>();
-        player->inventory = inventory = hub->AddComponent<PlayerInventory>();
-        player->precision = precision = hub->AddComponent<PlayerPrecision>();
-        player->strength = hub->AddComponent<PlayerStrength>();
-        player->characterGO = GameObject::Create("Character");
+    virtual void BuildPlayer() {
+        {
+            BuildScope build;
+            GameObject* hub = GameObject::Create("PlayerManager");
+            player = hub->AddComponent<PlayerManager>();
+            player->inventory = inventory = hub->AddComponent<PlayerInventory>();
+            player->precision = precision = hub->AddComponent<PlayerPrecision>();
+            player->strength = hub->AddComponent<PlayerStrength>();
+            player->characterGO = GameObject::Create("Character");
+            player->pickaxeLeftExplosiveTipParticle = GameObject::Create("TipLeft");
+            player->pickaxeRightExplosiveTipParticle = GameObject::Create("TipRight");
+            manager->floatingText = GameObject::Create("FloatingText")->AddComponent<FloatingText>();
+        }
+        // After the hub's wake-up, which puts the character at the mine's start point.
         player->characterGO->transform()->SetPosition(ts().WorldPositionFromTileIndex(50, 60));
-        player->pickaxeLeftExplosiveTipParticle = GameObject::Create("TipLeft");
-        player->pickaxeRightExplosiveTipParticle = GameObject::Create("TipRight");
-        manager->floatingText = GameObject::Create("FloatingText")->AddComponent<FloatingText>();
     }
 
     // ---- Painting the work area ----

@@ -58,8 +58,7 @@ protected:
         touch = AddPlayerInput(character);
         keyboard = character->GetComponent<SimpleCharacterInput>();
         health = character->AddComponent<RecordingHealth>();
-        player->controller = controller;
-        player->inventory = player->gameObject()->AddComponent<PlayerInventory>();
+        BuildHub();
         hud->JetpackOn = GameObject::Create("JetpackOn");
         hud->AutoMineX = GameObject::Create("AutoMineX");
         GameObject::Create("InventoryBar")->AddComponent<UIManager_Inventory>();

@@ -380,7 +380,8 @@ TEST_F(MovementLadderMining, MiningFromALadderNamesTheSideItFaces) {
         Step();
         EXPECT_EQ(controller->MineState(), c.state) << c.face << " " << c.laser;
         EXPECT_EQ(left->activeSelf(), c.leftLaserShown) << c.face << " " << c.laser;
-        EXPECT_FALSE(pickaxe->activeSelf()) << "no pickaxe in hand while holding the ladder";
+        // The swing's first frame puts the pickaxe in the swinging hand; the laser keeps it away.
+        EXPECT_EQ(pickaxe->activeSelf(), !c.laser && c.face > 0.0f) << c.face << " " << c.laser;
         EXPECT_TRUE(controller->StartedClimbing());
         input->SetMineButtonHeld(false);
         input->SetMineLaserButtonHeld(false);

@@ -53,10 +53,6 @@ protected:
         options.nullRenderer = true;
         PresentationSystems::AddTo(engine, options);
         Physics::SetGravity(Vector3(0.0f, -12.0f, 0.0f));
-        player = BuildPlayerHub();
-        o2 = player->o2Tank;
-        fuel = player->fuelTank;
-        hud = Object::FindObjectOfType<UIManager_HUD>();
     }
 
     // Builds the ground and puts the character at the centre of 'P'.
@@ -70,7 +66,15 @@ protected:
         controller = character->GetComponent<RaycastCharacterController>();
         input = character->AddComponent<TestInput>();
         controller->touchControls = input;
-        player->controller = controller;
+        BuildHub();
+    }
+
+    // The player hub for the character, with the tanks and the display the tests read.
+    void BuildHub() {
+        player = BuildPlayerHub(character);
+        o2 = player->GetComponent<PlayerO2Tank>();
+        fuel = player->GetComponent<PlayerFuelTank>();
+        hud = Object::FindObjectOfType<UIManager_HUD>();
     }
 
     // Puts the character's origin at (x, y), at rest.

@@ -269,8 +269,9 @@ TEST_F(PlayerGearTest, TheTutorialReadsNoSavedTankAmounts) {
     SaveKeys::playerFuelLevel.Save(7.0f);
     levels->tutorialLevel = true;
     Start();
-    EXPECT_EQ(o2->O2Remaining, 150.0f);
-    EXPECT_EQ(fuel->fuelRemaining, 100.0f);
+    // Full tanks of the tutorial's own gear.
+    EXPECT_EQ(o2->O2Remaining, 450.0f);
+    EXPECT_EQ(fuel->fuelRemaining, 300.0f);
 }
 
 TEST_F(PlayerGearTest, TheBackpackTakesOreUpToItsSize) {

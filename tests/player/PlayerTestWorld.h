@@ -26,6 +26,7 @@
 #include "player/PlayerUpgrades.h"
 #include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
+#include "ui/UIManager_Inventory.h"
 #include "ui/UIManager_PopUp.h"
 
 #include "platform/save/SaveTestFolder.h"
@@ -59,43 +60,30 @@ protected:
         popUp = GameObject::Create("PopUp")->AddComponent<UIManager_PopUp>();
         popUp->creditsPopUpWindow = GameObject::Create("CreditsPopUp");
         popUp->creditsPopUpWindow->SetActive(false);
+        popUp->gameObject()->AddComponent<UIManager_Inventory>();
 
         character = BuildCharacter(Vector3(0.0f, 0.0f, 0.0f));
         controller = character->GetComponent<RaycastCharacterController>();
         controller->touchControls = character->AddComponent<IdleInput>();
         health = character->AddComponent<SimpleHealth>();
         health->zeroHealthAction = ZeroHealthAction::RESPAWN;
-        character->AddComponent<FOWRevealer>();
         BuildHub();
     }
 
-    // The hub, its siblings and the looks they switch, wired as the level scene wires them.
+    // The hub with its siblings and the looks they switch, as the level scene builds it, and the touch
+    // controls' ability buttons.
     void BuildHub() {
         BuildScope build;
-        player = BuildPlayerHub();
+        player = BuildPlayerHub(character);
         GameObject* hub = player->gameObject();
-        player->inventory = inventory = hub->AddComponent<PlayerInventory>();
-        player->upgrades = upgrades = hub->AddComponent<PlayerUpgrades>();
-        player->backpack = backpack = hub->AddComponent<PlayerBackpack>();
-        player->flashlight = flashlight = hub->AddComponent<PlayerFlashlight>();
-        player->precision = precision = hub->AddComponent<PlayerPrecision>();
-        player->strength = strength = hub->AddComponent<PlayerStrength>();
-        o2 = player->o2Tank;
-        fuel = player->fuelTank;
-        player->characterGO = character;
-        player->controller = controller;
-        flashlight->flashlight = character->GetComponent<FOWRevealer>();
-        backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
-            GameObject* bag = GameObject::Create("DroppedBackpack");
-            bag->AddComponent<DroppedBackpack>();
-            return bag;
-        });
-        player->helmetSpikeGO = GameObject::Create("HelmetSpike");
-        player->backpackGO = GameObject::Create("Backpack");
-        player->pickaxeLeftExplosiveTipParticle = GameObject::Create("TipLeft");
-        player->pickaxeRightExplosiveTipParticle = GameObject::Create("TipRight");
-        for (auto* looks : {&player->pickaxeLeftUpgrade, &player->pickaxeRightUpgrade, &player->pickaxeBackUpgrade})
-            for (const char* name : {"Plain", "Stone", "Zirconia"}) looks->push_back(GameObject::Create(name));
+        inventory = hub->GetComponent<PlayerInventory>();
+        upgrades = hub->GetComponent<PlayerUpgrades>();
+        backpack = hub->GetComponent<PlayerBackpack>();
+        o2 = hub->GetComponent<PlayerO2Tank>();
+        fuel = hub->GetComponent<PlayerFuelTank>();
+        flashlight = hub->GetComponent<PlayerFlashlight>();
+        precision = hub->GetComponent<PlayerPrecision>();
+        strength = hub->GetComponent<PlayerStrength>();
         for (auto* button : {&player->JumpButton, &player->JetpackButton, &player->MiningLaserButton}) {
             *button = GameObject::Create("AbilityButton")->AddComponent<TouchButton>();
             (*button)->SetActivated(false);

@@ -108,7 +108,9 @@ TEST_F(HudReward, TheTimersDecideTheOffer) {
 
 TEST_F(HudReward, AWatchedVideoGivesABoxAndWritesTheTimers) {
     Start();
-    EXPECT_TRUE(RewardShown()) << "the first check runs at once";
+    EXPECT_FALSE(RewardShown()) << "the player's start puts the offer away after the display's first check";
+    WaitACheck();
+    EXPECT_TRUE(RewardShown()) << "the next check offers it";
     ASSERT_TRUE(Press("RewardButton"));
     EXPECT_TRUE(QuestionShown());
     EXPECT_FALSE(RewardShown());
@@ -189,6 +191,7 @@ TEST_F(HudReward, YesWithoutAVideoGivesTheControlsBackAndKeepsTheQuestion) {
 
 TEST_F(HudReward, TheCheckLeavesTheButtonAloneWhileHiddenAndOffersNothingInTutorialOrChallenge) {
     Start();
+    WaitACheck();
     ASSERT_TRUE(RewardShown());
     hud->HideUIControls(true);
     scripted->ready = false;

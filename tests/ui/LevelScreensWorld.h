@@ -105,7 +105,12 @@ protected:
         player->MiningLaserButton = hud->MiningLaserButton;
     }
 
-    void Start() { world.engine.Step(); }
+    // The first frame; a new mine opens with its welcome messages, which are read and closed here.
+    void Start() {
+        world.engine.Step();
+        while (popUp->popupShowing) popUp->HidePopUp();
+        ForgetSounds();
+    }
     void Frames(int n) { world.engine.RunFrames(n); }
     bool Press(const std::string& path) { return world.events().Press(path); }
 

@@ -102,8 +102,6 @@ int main(int argc, char** argv) {
     {
         BuildScope build;
         fixture.Build();
-        PlayerManager* player = BuildPlayerHub();
-
         GameObject* character = BuildCharacter(fixture.StartPosition());
         controller = character->GetComponent<RaycastCharacterController>();
         auto* input = character->AddComponent<ScriptedCharacterInput>();
@@ -111,7 +109,7 @@ int main(int argc, char** argv) {
         controller->touchControls = input;
         // A full fuel tank switches the jetpack on when the level starts.
         controller->jetpack.jetpackEnabled = true;
-        player->controller = controller;
+        BuildPlayerHub(character);
         health = character->AddComponent<SimpleHealth>();
         // The level's gravity, time scale and layer pairs.
         GameObject::Create("SetUpPhysics")->AddComponent<SetUpPhysics>()->character = controller;
