@@ -16,7 +16,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/ParticlePool.h"
 #include "platform/tilemap/TileSystem.h"
+#include "player/InventoryItem_Enum.h"
 #include "player/PlaySfx.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 #include "player/SimpleHealth.h"
 
@@ -190,7 +192,10 @@ void FallDelay::OnTriggerStay(Collider& other) {
     GameObject* object = other.gameObject();
     if (object->CompareTag("Player")) {
         PlayerManager* player = Singleton<PlayerManager>::Instance();
-        if (player == nullptr || player->playerDead) return;
+        if (player == nullptr) return;
+        // The helmet spike breaks the stone (and this object with it) before it can hurt.
+        if (player->inventory && player->inventory->Use(InventoryItem_Enum::HelmetSpike, currentTileIndex)) return;
+        if (player->playerDead) return;
         SimpleHealth* health = object->GetComponentInParent<SimpleHealth>();
         // Counted only when the death takes effect (not in god mode).
         if (health == nullptr || !health->CanDie()) return;

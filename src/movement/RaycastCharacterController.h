@@ -117,6 +117,8 @@ public:
     void ForceSetCharacterMineState(CharacterMineState forced);
     // Replaces any stun still running and lets go of a ledge.
     void Stun(float stunTime);
+    // Seconds of stun left.
+    float StunTimer() const { return stunTimer; }
 
     // -1, 0 or 1.
     int32_t CurrentDirection() const;
