@@ -247,6 +247,26 @@ TEST_F(FallingTiles, AStoneKillsTheCharacterItFallsOnceAndOnlyWhenTheDeathTakesE
     }
 }
 
+TEST_F(FallingTiles, AHelmetSpikeBreaksTheStoneInItsOwnContactAndTheCharacterLives) {
+    PaintStones(kCol, {kRow - 3});
+    engine.Step();
+    Empty(kRow - 2, kCol);
+    Empty(kRow - 1, kCol);
+    SimpleHealth* health = MakeCharacterTouchable({kRow - 1, kCol});
+    inventory->Row(InventoryItem_Enum::HelmetSpike).num = 1;
+    const Ref<GameObject> stone = StoneAt(kRow - 3, kCol)->gameObject();
+    engine.Step();
+    manager->MakeTilesFall({kRow - 2, kCol});
+    for (int frame = 0; frame < 300 && stone; ++frame) engine.Step();
+    EXPECT_FALSE(stone) << "broken by the spike while it touched the character";
+    EXPECT_EQ(health->Health(), health->MaxHealth());
+    EXPECT_EQ(player->playerStats.totalStoneDeaths, 0);
+    EXPECT_EQ(inventory->Row(InventoryItem_Enum::HelmetSpike).num, 0) << "spent";
+    for (int r = kRow - 3; r <= kRow - 1; ++r) EXPECT_NE(Type(r, kCol), kStone) << r;
+    StepSeconds(1.0f);
+    ExpectEveryStoneInItsCell();
+}
+
 TEST_F(FallingTiles, ALooseOreInTheWayIsSetOnTopOfTheStone) {
     PaintStones(kCol, {kRow - 3});
     engine.Step();
