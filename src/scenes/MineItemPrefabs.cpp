@@ -1,5 +1,9 @@
+#include "mine/BridgeBelow.h"
 #include "mine/ElevatorPlatform.h"
 #include "mine/ElevatorPlatformHolder.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
@@ -8,6 +12,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/tilemap/PrefabRegistry.h"
+
+#include <memory>
+#include <string>
 
 // The tile objects that the mine's brushes attach to their cells, as far as their own behaviour is
 // built: the elevator shaft's holder with its range and car, and the anchor the artefact radar's marker
@@ -26,6 +33,44 @@ constexpr float kElevatorSpeed = 3.0f;
 constexpr float kCarFloorTop = -0.25f;
 constexpr float kCarFloorThickness = 0.1f;
 constexpr int kCarSortingOrder = 5;
+// The doors slide in a quarter of a second, over the car and behind the rider.
+constexpr float kDoorFrameRate = 12.0f;
+constexpr int kDoorSortingOrder = 6;
+
+std::shared_ptr<AnimationClip> DoorClip(const std::string& name, const std::string& leaf, bool opening) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    for (int i = 0; i < 4; ++i) clip->frames.push_back(leaf + "#" + std::to_string(opening ? i : 3 - i));
+    clip->frameRate = kDoorFrameRate;
+    clip->loop = false;
+    return clip;
+}
+
+GameObject* BuildDoorLeaf(const char* name, const std::string& side, Transform* doors) {
+    GameObject* leaf = Named(name);
+    leaf->transform()->SetParent(doors, false);
+    const std::string art = "item/elevator_door_" + side;
+    auto* animation = leaf->AddComponent<Animation>();
+    animation->AddClip(DoorClip("Elevator " + std::string(side == "left" ? "Left" : "Right") + " Open Up", art, true));
+    animation->AddClip(DoorClip("Elevator " + std::string(side == "left" ? "Left" : "Right") + " Close Up", art, false));
+    auto* look = leaf->AddComponent<AnimationSprite>();
+    look->restFrame = art + "#0";
+    look->sortingOrder = kDoorSortingOrder;
+    return leaf;
+}
+
+// The car's doors open while the character is in or beside the car.
+void BuildDoors(Transform* car) {
+    GameObject* doors = Named("Doors");
+    doors->layer = LayerMask::NameToLayer("ElevatorRange");
+    doors->transform()->SetParent(car, false);
+    auto* zone = doors->AddComponent<BoxCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetSize(Vector3(1.6f, 0.9f, 1.0f));
+    BuildDoorLeaf("LeftDoor", "left", doors->transform());
+    BuildDoorLeaf("RightDoor", "right", doors->transform());
+    doors->AddComponent<BridgeBelow>();
+}
 
 // The car, at the top piece to begin with; the rider stands on its floor and can drop through it at the
 // bottom, so the floor is on the pass-through layer.
@@ -39,6 +84,7 @@ GameObject* BuildElevatorCar() {
     look->sprite = ArtLibrary::Find("item/elevator_car");
     look->sortingOrder = kCarSortingOrder;
     car->AddComponent<ElevatorPlatform>()->speed = kElevatorSpeed;
+    BuildDoors(car->transform());
     return car;
 }
 

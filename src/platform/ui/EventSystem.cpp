@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -165,6 +166,9 @@ bool EventSystem::Press(std::string_view path) {
     if (RectTransform* rt = widget->GetComponent<RectTransform>()) e.position = rt->screenRect().center();
     e.pressPosition = e.position;
     Ref<Component> keep(target);
+    // As inside a frame, a scene load a handler asks for waits until the press is over: run now, it
+    // would free the button whose event is still being raised.
+    BuildScope deferLoads;
     h->OnPointerEnter(e);
     if (keep) h->OnPointerDown(e);
     if (keep) h->OnPointerUp(e);
