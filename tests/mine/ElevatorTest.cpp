@@ -1,8 +1,10 @@
+#include "mine/BridgeBelow.h"
 #include "mine/ElevatorPlatform.h"
 #include "mine/ElevatorPlatformHolder.h"
 #include "mine/MineWorkFixture.h"
 #include "movement/CharacterTouchControls.h"
 #include "movement/RaycastCharacterController.h"
+#include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/CharacterBuilder.h"
 #include "ui/UIManager_HUD.h"
@@ -232,6 +234,22 @@ TEST_F(Elevator, RidingShowsTheButtonsAndLoopsTheMusicHalfASecondLater) {
     EXPECT_FALSE(hud->elevatorMusicIsPlaying);
     EXPECT_FALSE(hud->elevatorMusic.isPlaying());
     EXPECT_EQ(sounds().stopped.size(), 1u);
+}
+
+TEST_F(Elevator, TheDoorsOpenWhileTheCharacterIsAtTheCarAndCloseWhenItLeaves) {
+    auto* doors = car->GetComponentInChildren<BridgeBelow>();
+    ASSERT_NE(doors, nullptr);
+    ASSERT_EQ(doors->anims.size(), 2u);
+    auto frame = [&](size_t leaf) { return doors->anims[leaf]->currentFrame(); };
+    EXPECT_EQ(frame(0), "") << "shut, as drawn before any clip";
+    character->transform()->SetPosition(car->transform()->position());
+    StepSeconds(0.5f);
+    EXPECT_EQ(frame(0), "item/elevator_door_left#3");
+    EXPECT_EQ(frame(1), "item/elevator_door_right#3");
+    character->transform()->SetPosition(ts().WorldPositionFromTileIndex(kRow, kCol - 3) - Vector3(0.0f, 0.25f, 0.0f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(frame(0), "item/elevator_door_left#0");
+    EXPECT_EQ(frame(1), "item/elevator_door_right#0");
 }
 
 TEST_F(Elevator, SawingTheShaftHidesTheButtonsAndFreesTheRider) {
