@@ -251,6 +251,7 @@ void MineGenerator::Start() {
     } else {
         // Without the serializer the saved map cannot be read; a new mine beats an endless loading screen.
         Log::Error("Missing TileMapSerializer on MineGenerator");
+        if (mm) mm->mapGeneratedInPlaceOfSave = true;
         StartCoroutine(GenerateMine());
     }
 }

@@ -73,6 +73,9 @@ public:
     float oreSpinDir = 1.0f;
     // Set once the player may save (after the level's saved state is restored).
     bool savingEnabled = false;
+    // The level file held no map, so a new mine was generated in its place: the game load keeps the
+    // generated artefacts instead of the file's old list.
+    bool mapGeneratedInPlaceOfSave = false;
     // Raised by the artefact radar; artefact pickups listen while they exist.
     static inline Event<> onArtifactRadar;
     // The last radar marker put on a buried artefact.
@@ -142,10 +145,15 @@ public:
     void UseArtifactRadar();
 
     // ---- Saving (MineManagerSaving.cpp) ----
-    // The game of the current slot and world; nothing in the tutorial or a challenge level.
+    // The whole game of the current slot and world; nothing in the tutorial or a challenge level.
     void SaveGame();
-    // The saved game of the current slot and world into the freshly built level.
+    // The saved game of the current slot and world into the freshly built level; the same exceptions.
     void LoadGame();
+    // The free cell nearest to `index` in the search order: the index inside the side and bottom
+    // boundaries, then left, right or up until a cell is empty or sky (row 0 at the latest).
+    TileIndex FindEmptyIndex(TileIndex index) const;
+    // A world with no artefact left is cleared: its end message, its achievement, its flag in the slot.
+    void CheckArtifactsCollected();
 
 private:
     enum class BreakForm { Strike, Immediate, Dynamite };

@@ -1,11 +1,16 @@
 #include "mine/MoneyMulitplier.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 
 namespace lodestar {
+
+void MoneyMulitplier::Awake() {
+    if (!multiplierText) Log::Error("Missing multiplierText on MoneyMulitplier");
+}
 
 void MoneyMulitplier::ShowMultiplierGUI() {
     if (!multiplierText) return;

@@ -12,6 +12,7 @@ class MoneyMulitplier : public Singleton<MoneyMulitplier> {
 public:
     Ref<Text> multiplierText;
 
+    void Awake() override;
     void Start() override { ShowMultiplierGUI(); }
     // Shows "2" while the credit doubler is owned, nothing otherwise.
     void ShowMultiplierGUI();

@@ -130,6 +130,7 @@ Routine TileMapSerializer::LoadTileSystems(int slot, int level) {
     if (!DeserializeMapFromJson(MineSystem.get(), BackgroundSystem.get(), BridgeSystem.get(), SupportSystem.get(),
                                 slot, level)) {
         // No saved map: a new mine takes its place, and generation sets MapLoaded itself.
+        if (MineManager* manager = Singleton<MineManager>::Instance()) manager->mapGeneratedInPlaceOfSave = true;
         if (MineGenerator* generator = Singleton<MineGenerator>::Instance()) {
             co_await generator->GenerateMine();
         } else if (MineManager* manager = Singleton<MineManager>::Instance()) {

@@ -159,6 +159,16 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+protected:
+    // The pieces of the frame step, for a kit character that runs a shorter step of its own.
+    void MoveInXDirection(bool grounded);
+    void MoveInYDirection(bool grounded);
+    // Applies this step's proposals and raises the state events for what changed.
+    void ApplyStates();
+    CharacterState PreviousState() const { return previousState; }
+    float frameTime = 0.0f;
+    float stunTimer = 0.0f;
+
 private:
     // Keeps the slope measured between neighbouring feet probes.
     struct SlopeSamples {
@@ -186,15 +196,12 @@ private:
     bool IsHighestSideCollider(size_t index) const;
     void ProposeState(CharacterState proposed);
     void ProposeMineState(CharacterMineState proposed);
-    void ApplyStates();
     void AdaptFeetToFallSpeed();
     void DoMining();
     void ChargeFrame();
     void ParentTransformTo(Transform* parent);
 
-    void MoveInXDirection(bool grounded);
     void TryLedgeGrab(const RaycastCollider& probe, const RaycastHit& hit);
-    void MoveInYDirection(bool grounded);
     FeetResult FullFeetStep(float y, bool& ground, SlopeSamples& samples);
     void ApplyGravity();
     bool OnTopStep() const;
@@ -211,7 +218,6 @@ private:
 
     Ref<Platform> myParent;
     Ref<Transform> myTransform;
-    float frameTime = 0.0f;
     Vector3 velocity;
     Vector2 climbVelocity;
     int32_t jumpCount = 0;
@@ -241,7 +247,6 @@ private:
     bool hasPressedDirectionForWallJump = false;
     bool hasPressedJumpForWallJump = false;
     bool isClimbingUpOrDown = false;
-    float stunTimer = 0.0f;
     bool isCrouching = false;
     bool isCrouchSliding = false;
     float crouchSlideDrag = 0.0f;

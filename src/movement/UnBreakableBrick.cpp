@@ -17,18 +17,12 @@ namespace {
 // The bounce's upward speed, units per second.
 constexpr float kBounceSpeed = 2.0f;
 
-IEnemy* EnemyOf(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (auto* enemy = dynamic_cast<IEnemy*>(component.get())) return enemy;
-    return nullptr;
-}
-
 }  // namespace
 
 void UnBreakableBrick::DoAction(const RaycastCollider& collider, RaycastCharacterController& character) {
     if (!isActive) {
         if (collider.direction == RC_Direction::DOWN)
-            if (IEnemy* enemy = EnemyOf(*character.gameObject())) enemy->Kill();
+            if (IEnemy* enemy = FindEnemy(*character.gameObject())) enemy->Kill();
         return;
     }
     if (collider.direction != RC_Direction::UP) return;

@@ -44,8 +44,7 @@ bool PlayerBackpack::AddToBackpack(TileOre_ENUM ore, bool showText, bool fromDro
             auto& buried = mine->artifactLocationList;
             auto found = std::find(buried.begin(), buried.end(), artifactPosition);
             if (found != buried.end()) buried.erase(found);
-            // The world's clear test (MineManager::CheckArtifactsCollected) follows here; it comes
-            // with the game save.
+            mine->CheckArtifactsCollected();
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "game/LevelManager.h"
 #include "game/SaveKeys.h"
+#include "platform/save/SaveBatch.h"
 #include "mine/MineManager.h"
 #include "mine/MoneyMulitplier.h"
 #include "mine/TileSystemManager.h"
@@ -226,6 +227,8 @@ void PlayerInventory::ReapplyOwnedAbilities() {
 }
 
 void PlayerInventory::SaveInventory() {
+    // One rewrite of the slot file for all of them (joined to the game save's batch inside it).
+    SaveBatch batch;
     SaveKeys::cash.Save(cash);
     for (size_t i = 0; i < inventory.size(); ++i)
         SaveKeys::ItemCount(static_cast<InventoryItem_Enum>(i)).Save(inventory[i].num);

@@ -1,6 +1,7 @@
 #include "player/PlayerUpgrades.h"
 
 #include "game/SaveKeys.h"
+#include "platform/save/SaveBatch.h"
 #include "player/PlaySfx.h"
 #include "player/PlayerBackpack.h"
 #include "player/PlayerFlashlight.h"
@@ -87,6 +88,8 @@ bool PlayerUpgrades::Buy(UpgradeableItem_Enum item) {
 }
 
 void PlayerUpgrades::SaveUpgrades() {
+    // One rewrite of the slot file for all of them (joined to the game save's batch inside it).
+    SaveBatch batch;
     PlayerManager* player = Singleton<PlayerManager>::Instance();
     if (player == nullptr) return;
     if (player->backpack) SaveKeys::BackpackLevel.Save(player->backpack->currBackpackLevel);

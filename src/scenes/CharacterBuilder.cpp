@@ -28,8 +28,6 @@
 
 namespace lodestar {
 
-namespace {
-
 RaycastCollider Probe(float x, float y, float distance, RC_Direction direction) {
     RaycastCollider probe;
     probe.offset = Vector3(x, y, 0.0f);
@@ -37,6 +35,15 @@ RaycastCollider Probe(float x, float y, float distance, RC_Direction direction) 
     probe.direction = direction;
     return probe;
 }
+
+void SetProbeLayers(RaycastCharacterController& c) {
+    c.backgroundLayer = LayerMask::NameToLayer("Background");
+    c.passThroughLayer = LayerMask::NameToLayer("PassThrough");
+    c.ladderPassThroughLayer = LayerMask::NameToLayer("LadderPassThrough");
+    c.climableLayer = LayerMask::NameToLayer("Climable");
+}
+
+namespace {
 
 // The miner fits a one-cell tunnel: the origin rides 0.25 above the soles (the feet probes' rest
 // length), the body is 0.7 wide and reaches 0.7 above the origin, so it stands 0.95 tall.
@@ -61,11 +68,7 @@ void SetTuning(RaycastCharacterController& c) {
     // Stops within a fifth of a cell when the input is released, so the miner can stand over a one-cell
     // hole or a ladder; the record's 1.15 would coast on for two and a half cells.
     c.movement.drag = 12.0f;
-
-    c.backgroundLayer = LayerMask::NameToLayer("Background");
-    c.passThroughLayer = LayerMask::NameToLayer("PassThrough");
-    c.ladderPassThroughLayer = LayerMask::NameToLayer("LadderPassThrough");
-    c.climableLayer = LayerMask::NameToLayer("Climable");
+    SetProbeLayers(c);
 
     // The hands grasp 1.0 above the origin (top side probe 0.6 + graspPoint 0.4). The free-top test
     // looks just above the highest ledge top that can still be grabbed.
@@ -211,6 +214,26 @@ PlayerManager* BuildPlayerHub(GameObject* character) {
     auto* hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
     hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
     hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");
+    return player;
+}
+
+PlayerManager* BuildPlayerData() {
+    GameObject* hub = GameObject::Create("PlayerManager");
+    auto* player = hub->AddComponent<PlayerManager>();
+    player->inventory = hub->AddComponent<PlayerInventory>();
+    player->upgrades = hub->AddComponent<PlayerUpgrades>();
+    player->backpack = hub->AddComponent<PlayerBackpack>();
+    player->o2Tank = hub->AddComponent<PlayerO2Tank>();
+    player->fuelTank = hub->AddComponent<PlayerFuelTank>();
+    player->flashlight = hub->AddComponent<PlayerFlashlight>();
+    player->precision = hub->AddComponent<PlayerPrecision>();
+    player->strength = hub->AddComponent<PlayerStrength>();
+    player->flashlight->flashlight = hub->AddComponent<FOWRevealer>();
+    player->backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
+        GameObject* bag = GameObject::Create("DroppedBackpack");
+        bag->AddComponent<DroppedBackpack>();
+        return bag;
+    });
     return player;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movement/RC_Direction.h"
+#include "movement/RaycastCollider.h"
 #include "platform/core/Vector3.h"
 
 namespace lodestar {
@@ -7,6 +9,13 @@ namespace lodestar {
 class CharacterTouchControls;
 class GameObject;
 class PlayerManager;
+class RaycastCharacterController;
+
+// A probe fixed to the character's body at (x, y) from its origin, pointing direction.
+RaycastCollider Probe(float x, float y, float distance, RC_Direction direction);
+// The controller's four probe layers as the scenes name them: ground, pass-through platforms, ladder
+// tops and climbables.
+void SetProbeLayers(RaycastCharacterController& controller);
 
 // The character: its object (tag and layer "Player", local scale 0.5), its direction checker, its
 // controller with the probe layout and tuning values the game uses, and the miner's model with its
@@ -23,5 +32,9 @@ CharacterTouchControls* AddPlayerInput(GameObject* character);
 // miner's look it switches, the parachute, the player's floating-text display, and the heads-up display
 // with its elevator buttons.
 PlayerManager* BuildPlayerHub(GameObject* character);
+
+// The player's hub and its eight siblings without a character, for scenes that show only the player's
+// screens: what they read, with the flashlight's revealer and the dropped bag the gear expects.
+PlayerManager* BuildPlayerData();
 
 }  // namespace lodestar

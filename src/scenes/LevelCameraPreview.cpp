@@ -28,15 +28,15 @@ namespace lodestar {
 
 namespace {
 
-// The respawn pad's cell raised by one, as the pad sets the start point; the middle of the mine's top
-// when there is no pad.
+// The respawn pad's cell centre, where the pad sets the start point; the middle of the mine's top when
+// there is no pad.
 Vector3 StartPoint(const TileSystem& mine) {
     for (int row = 0; row < mine.RowCount(); ++row)
         for (int column = 0; column < mine.ColumnCount(); ++column) {
             const TileData* tile = mine.GetTile(row, column);
             if (tile != nullptr && !tile->empty &&
                 TileFlags::GetTileItemType(tile->userFlags) == static_cast<int>(TileItem_ENUM::Respawn))
-                return mine.WorldPositionFromTileIndex(row, column) + Vector3(0.0f, 1.0f, 0.0f);
+                return mine.WorldPositionFromTileIndex(row, column);
         }
     return mine.WorldPositionFromTileIndex(0, mine.ColumnCount() / 2);
 }
@@ -85,7 +85,8 @@ void LevelCameraPreview::BuildLevelView() {
     character->transform()->SetPosition(Vector3(mine->startPoint.x, mine->startPoint.y - 0.25f, 0.0f));
     GameObject* model = GameObject::Create("Model");
     model->transform()->SetParent(character->transform(), false);
-    model->transform()->SetLocalPosition(Vector3(0.0f, -0.5f, -0.3f));
+    // The soles 0.25 below the origin, as on the real miner.
+    model->transform()->SetLocalPosition(Vector3(0.0f, -0.25f, -0.3f));
     model->AddComponent<SpriteRenderer>()->sprite = ArtLibrary::Find("miner/default/idle0");
     GameObject* target = GameObject::Create("CameraTarget");
     target->transform()->SetParent(model->transform(), false);

@@ -1,6 +1,10 @@
 #include "mine/BridgeBelow.h"
 #include "mine/ElevatorPlatform.h"
 #include "mine/ElevatorPlatformHolder.h"
+#include "mine/FuelBlock.h"
+#include "mine/O2Block.h"
+#include "mine/RocketBlock.h"
+#include "mine/StoreBlock.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationSprite.h"
@@ -17,9 +21,9 @@
 #include <string>
 
 // The tile objects that the mine's brushes attach to their cells, as far as their own behaviour is
-// built: the elevator shaft's holder with its range and car, and the anchor the artefact radar's marker
-// hangs on. The facilities' trigger blocks join these objects when they are built; the falling stone
-// and the bridge are in MineHazardPrefabs.cpp. The brushes draw the looks.
+// built: the elevator shaft's holder with its range and car, the facilities' trigger blocks over their
+// cell, and the anchor the artefact radar's marker hangs on. The falling stone and the bridge are in
+// MineHazardPrefabs.cpp. The brushes draw the looks.
 
 namespace lodestar {
 
@@ -100,9 +104,22 @@ GameObject* BuildElevatorShaftTop() {
     return top;
 }
 
+// A facility: its block's trigger fills the cell the character walks into.
+template <class Block>
+GameObject* BuildFacility(const char* name) {
+    GameObject* facility = Named(name);
+    facility->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    facility->AddComponent<Block>();
+    return facility;
+}
+
 const bool registered = [] {
     PrefabRegistry::Register(Prefab("ElevatorShaftTop", BuildElevatorShaftTop));
-    for (const char* name : {"O2Station", "FuelStation", "Store", "Rocket", "ArtifactAnchor"})
+    PrefabRegistry::Register(Prefab("O2Station", [] { return BuildFacility<O2Block>("O2Station"); }));
+    PrefabRegistry::Register(Prefab("FuelStation", [] { return BuildFacility<FuelBlock>("FuelStation"); }));
+    PrefabRegistry::Register(Prefab("Store", [] { return BuildFacility<StoreBlock>("Store"); }));
+    PrefabRegistry::Register(Prefab("Rocket", [] { return BuildFacility<RocketBlock>("Rocket"); }));
+    for (const char* name : {"ArtifactAnchor"})
         PrefabRegistry::Register(Prefab(name, [name] { return Named(name); }));
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "scenes/MineSceneTemplates.h"
 
+#include "mine/DroppedBackpack.h"
 #include "mine/FOWRevealer.h"
 #include "mine/FallDelay_NonTile.h"
 #include "mine/MineGenerator.h"
@@ -106,6 +107,18 @@ void MineSceneTemplates::SetUpMineManager(MineManager& manager) {
     manager.ore_prefabs.clear();
     for (int kind = 0; kind < static_cast<int>(TileOre_ENUM::Num_Ores); ++kind)
         manager.ore_prefabs.push_back(OrePickup(static_cast<TileOre_ENUM>(kind)));
+
+    // A bag a dead miner left, brought back by the game load; it rests on the floor like the ore.
+    manager.droppedBagPrefab = Prefab("DroppedBackpack", [] {
+        GameObject* bag = GameObject::Create("DroppedBackpack");
+        bag->layer = LayerMask::NameToLayer("Ore");
+        auto* look = bag->AddComponent<SpriteRenderer>();
+        look->sprite = ArtLibrary::Find("hud/backpack");
+        look->sortingOrder = kEffectOrder - 1;
+        bag->AddComponent<DroppedBackpack>();
+        bag->AddComponent<SphereCollider>()->SetRadius(0.35f);
+        return Body(bag, 1.0f);
+    });
 
     // The charge and the bot as far as their own behaviour is built: a thrown stick, a lamp on wheels.
     manager.dynamitePrefab = Prefab("Dynamite", [] {

@@ -15,7 +15,7 @@ public:
     // A loose pickup of one kind: its look, its Ore, and (all but the map) a body that is pushed up and
     // spun when it drops.
     static Prefab OrePickup(TileOre_ENUM kind);
-    // The mine manager's templates: pickups, charge, bot and effects.
+    // The mine manager's templates: pickups, the dropped bag, charge, bot and effects.
     static void SetUpMineManager(MineManager& manager);
     // The generator's spawners and ground effects, one per brush set.
     static void SetUpGeneratorEffects(MineGenerator& generator);

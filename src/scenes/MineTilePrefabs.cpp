@@ -1,7 +1,9 @@
+#include "mine/RespawnBlock.h"
 #include "movement/PlacedLadder.h"
 #include "movement/RespawnPoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/SpriteParticles.h"
@@ -11,7 +13,8 @@
 #include "scenes/MineHazardPrefabs.h"
 
 // The tile objects of the mine's item brushes that the character climbs and comes back on: the
-// placed ladder and the respawn pad. The brushes draw the looks; these are what the character touches.
+// placed ladder and the respawn pad, which also fixes where the character starts. The brushes draw the
+// looks; these are what the character touches.
 
 namespace lodestar {
 
@@ -51,6 +54,13 @@ GameObject* BuildRespawnPad() {
     auto* point = pad->AddComponent<RespawnPoint>();
     point->respawnPositionOffset = Vector3(0.0f, -0.5f + kPadThickness + kOriginAboveSoles, 0.0f);
     point->respawnParticlePrefab = Prefab("RespawnParticle", BuildRespawnEffect);
+    // The block's start point is one unit above it and the hub stands the miner 0.25 below the start
+    // point. One unit below the pad's centre, it starts the miner on the pad's floor, in the pad's cell,
+    // as a saved location (the centre of the player's cell) does.
+    GameObject* block = GameObject::Create("RespawnBlock");
+    block->transform()->SetParent(pad->transform(), false);
+    block->transform()->SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    block->AddComponent<RespawnBlock>();
     return pad;
 }
 

@@ -14,7 +14,6 @@
 #include "movement/UnBreakableBrick.h"
 #include "movement/UpAndDownPlatform.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,9 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/services/ParticlePool.h"
-#include "platform/tilemap/BrushCatalogue.h"
 #include "platform/tilemap/PrefabRegistry.h"
-#include "platform/tilemap/TileSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -37,6 +34,7 @@
 #include "platform/ui/TouchButton.h"
 #include "player/PlayerManager.h"
 #include "player/SimpleHealth.h"
+#include "scenes/CaveScene.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterFixture.h"
 #include "scenes/PlatformParkArt.h"
@@ -86,10 +84,6 @@ constexpr float kLiftX = 38.5f, kShuttleLeft = 48.75f, kShuttleRight = 52.25f;
 constexpr float kBeltPush = 0.4f, kIceDrag = 0.5f;
 constexpr float kSpringForce = 16.0f;
 
-Vector3 Centre(int row, int column) {
-    return Vector3(static_cast<float>(column) + 0.5f, -static_cast<float>(row) - 0.5f, 0.0f);
-}
-
 // A picture on a child, so the platform's own transform (which riders hang from) stays unscaled.
 GameObject* Dress(GameObject* object, const Sprite& sprite, Vector2 size, Vector3 offset = Vector3::zero(),
                   int order = 2) {
@@ -124,36 +118,6 @@ GameObject* FloorRun(const char* name, int row, int first, int last, const Sprit
     return run;
 }
 
-void BuildRock(const std::vector<std::string>& rows) {
-    const Brush* rock = BrushCatalogue::Default().Find("moon/ground0#0");
-    const Brush* deep = BrushCatalogue::Default().Find("moon/ground1#0");
-    const Brush* cave = BrushCatalogue::Default().Find("moon/background");
-    int height = static_cast<int>(rows.size()), width = static_cast<int>(rows[0].size());
-
-    GameObject* back = GameObject::Create("Background Tile System");
-    back->transform()->SetPosition(Vector3(0.0f, 0.0f, 0.5f));
-    auto* backLayer = back->AddComponent<TileSystem>();
-    backLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize,
-                            TileSystem::kDefaultChunkSize);
-    GameObject* mine = GameObject::Create("Mine Tile System");
-    mine->layer = LayerMask::NameToLayer("Background");
-    auto* mineLayer = mine->AddComponent<TileSystem>();
-    mineLayer->CreateSystem(1.0f, 1.0f, 1.0f, height, width, TileSystem::kDefaultChunkSize,
-                            TileSystem::kDefaultChunkSize);
-    mineLayer->sortingOrder = 1;
-    backLayer->BeginBulkEdit();
-    mineLayer->BeginBulkEdit();
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) {
-            if (rows[r][c] == '#')
-                mineLayer->PaintTile(r, c, (r + c) % 5 == 0 ? deep : rock);
-            else if (r > 0 && r < height - 1)
-                backLayer->PaintTile(r, c, cave);
-        }
-    mineLayer->EndBulkEdit();
-    backLayer->EndBulkEdit();
-}
-
 GameObject* BuildPrize(Vector3 at) {
     GameObject* prize = GameObject::Create("Prize");
     prize->layer = LayerMask::NameToLayer("Ore");
@@ -172,7 +136,7 @@ GameObject* BuildPrize(Vector3 at) {
 }
 
 void BuildCell(char cell, int row, int column) {
-    Vector3 at = Centre(row, column);
+    Vector3 at = CaveScene::Centre(row, column);
     switch (cell) {
         case '^': {
             GameObject* board = CharacterFixture::BuildBox("Springboard", "Background", at, Vector3::one());
@@ -371,36 +335,17 @@ void BuildControls(CharacterTouchControls* touch, UIManager_HUD* hud) {
 }
 
 void BuildPlatformPark(Scene&) {
-    std::vector<std::string> rows;
-    for (size_t start = 0; start < kPark.size();) {
-        size_t end = kPark.find('\n', start);
-        rows.emplace_back(kPark.substr(start, end - start));
-        start = end + 1;
-    }
-
-    Camera* camera = nullptr;
-    {
-        GameObject* eye = GameObject::Create("Main Camera");
-        eye->tag = "MainCamera";
-        camera = eye->AddComponent<Camera>();
-        camera->clearFlags = CameraClearFlags::SolidColor;
-        camera->backgroundColor = Color(0.05f, 0.05f, 0.08f, 1.0f);
-        float viewHeight = 13.0f;
-        eye->transform()->SetPosition(
-            Vector3(0.0f, 0.0f, -viewHeight * 0.5f / Mathf::Tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad)));
-    }
+    const std::vector<std::string> rows = CaveScene::Rows(kPark);
+    Camera* camera = CaveScene::BuildCamera(13.0f);
     GameObject::Create("ParticlePool")->AddComponent<ParticlePool>();
 
-    BuildRock(rows);
+    CaveScene::BuildRock(rows, "moon");
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) BuildCell(rows[r][c], r, c);
     BuildRuns(rows);
     BuildMovers();
 
-    Vector3 start;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        if (size_t c = rows[r].find('P'); c != std::string::npos) start = Centre(r, static_cast<int>(c));
-    GameObject* character = BuildCharacter(start);
+    GameObject* character = BuildCharacter(CaveScene::Find(rows, 'P'));
     auto* controller = character->GetComponent<RaycastCharacterController>();
     CharacterTouchControls* touch = AddPlayerInput(character);
     // A full fuel tank switches the jetpack on when a level starts.

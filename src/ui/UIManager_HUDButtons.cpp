@@ -8,7 +8,6 @@
 #include "mine/Ore.h"
 #include "mine/TileOre_ENUM.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Localization.h"
@@ -90,28 +89,19 @@ void UIManager_HUD::OnClickRewardsPopupNo() {
 }
 
 void UIManager_HUD::HandleShowResult(AdShowResult result) {
-    switch (result) {
-        case AdShowResult::Failed:
-            Log::Error("The ad failed to be shown.");
-            break;
-        case AdShowResult::Skipped:
-            Log::Warning("The ad was skipped before reaching the end.");
-            break;
-        case AdShowResult::Finished: {
-            Log::Info("The ad was successfully shown.");
-            MineManager* mine = Singleton<MineManager>::Instance();
-            PlayerManager* player = Singleton<PlayerManager>::Instance();
-            if (mine != nullptr && player != nullptr)
-                mine->StartCoroutine(mine->WaitThenSpawnOreObject(TileOre_ENUM::Box, player->GetPlayerTileIndex(), false));
-            PlaySfx("Reward");
-            const int64_t now = WallClock::Current().Now();
-            SaveKeys::RewardTime.Save(now);
-            int32_t count = SaveKeys::RewardCount.LoadIfPresent().value_or(0);
-            // The first box of a window starts the window.
-            if (count == 0) SaveKeys::RewardCountTime.Save(now);
-            SaveKeys::RewardCount.Save(count + 1);
-            break;
-        }
+    RewardedAds::LogResult(result);
+    if (result == AdShowResult::Finished) {
+        MineManager* mine = Singleton<MineManager>::Instance();
+        PlayerManager* player = Singleton<PlayerManager>::Instance();
+        if (mine != nullptr && player != nullptr)
+            mine->StartCoroutine(mine->WaitThenSpawnOreObject(TileOre_ENUM::Box, player->GetPlayerTileIndex(), false));
+        PlaySfx("Reward");
+        const int64_t now = WallClock::Current().Now();
+        SaveKeys::RewardTime.Save(now);
+        int32_t count = SaveKeys::RewardCount.LoadIfPresent().value_or(0);
+        // The first box of a window starts the window.
+        if (count == 0) SaveKeys::RewardCountTime.Save(now);
+        SaveKeys::RewardCount.Save(count + 1);
     }
     if (rewardPopup) rewardPopup->SetActive(false);
     ShowUIControls();
@@ -129,7 +119,7 @@ void UIManager_HUD::OnClick_OpenButton() {
 void UIManager_HUD::OnClick_SaveButton() {
     MineManager* mine = Singleton<MineManager>::Instance();
     if (mine == nullptr || !mine->savingEnabled) return;
-    // Not built yet: the full game save (MineManager::SaveGame) comes first here.
+    mine->SaveGame();
     PlayerManager* player = Singleton<PlayerManager>::Instance();
     if (player != nullptr) {
         player->PlayerFloatingText(Localization::Get("Game/GAME SAVED"));
@@ -139,8 +129,9 @@ void UIManager_HUD::OnClick_SaveButton() {
 }
 
 void UIManager_HUD::OnClick_LaunchButton() {
+    // The launch saves whether or not saving is enabled yet.
+    if (MineManager* mine = Singleton<MineManager>::Instance()) mine->SaveGame();
     PlayerManager* player = Singleton<PlayerManager>::Instance();
-    // Not built yet: the full game save (MineManager::SaveGame) comes first here.
     if (player != nullptr) player->SubmitGameCenterUpdatesForMining();
     LevelManager* levels = Levels();
     if (levels != nullptr) levels->levelSelectScreen = true;

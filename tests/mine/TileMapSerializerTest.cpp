@@ -501,7 +501,8 @@ TEST_F(MineMapRoad, DamagedOrMissingListsMakeANewMine) {
              Put(f, sound);
              return f;
          }(), 1},
-        {"a GUID list running past the end", [&] { Bytes f = sound; Put(f, cut); return f; }(), 1},
+        // The respawn pad's look for a saved start meets the damage too.
+        {"a GUID list running past the end", [&] { Bytes f = sound; Put(f, cut); return f; }(), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

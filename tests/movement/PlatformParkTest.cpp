@@ -1,3 +1,5 @@
+#include "SandboxSceneTest.h"
+
 #include "movement/BackAndForthPlatform.h"
 #include "movement/CharacterTouchControls.h"
 #include "movement/BarrelPlatform.h"
@@ -38,23 +40,10 @@
 namespace lodestar {
 namespace {
 
-class MovementPlatformPark : public ::testing::Test {
+class MovementPlatformPark : public SandboxSceneTest {
 protected:
-    void SetUp() override {
-        PresentationOptions options;
-        options.headless = true;
-        options.nullRenderer = true;
-        PresentationSystems::AddTo(engine, options);
-    }
     void Load(const char* script = nullptr) {
-        if (script != nullptr) {
-            std::string error;
-            auto events = InputScript::Load(script, error);
-            ASSERT_TRUE(events) << error;
-            engine.Get<InputSystem>()->SetScript(std::make_unique<InputScript>(std::move(*events)));
-        }
-        SceneManager::LoadScene("PlatformPark");
-        engine.Step();
+        LoadSandbox("PlatformPark", script);
         miner = Object::FindObjectOfType<RaycastCharacterController>();
         health = Object::FindObjectOfType<SimpleHealth>();
         ASSERT_NE(miner, nullptr);
@@ -62,7 +51,6 @@ protected:
     }
     Vector3 At() const { return miner->transform()->position(); }
 
-    Engine engine{EngineConfig{true, 1.0f / 60.0f}};
     RaycastCharacterController* miner = nullptr;
     SimpleHealth* health = nullptr;
 };

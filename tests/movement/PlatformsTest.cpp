@@ -356,8 +356,8 @@ class TestEnemy : public Component, public IEnemy {
 public:
     int kills = 0;
     void Kill() override { ++kills; }
-    void KillFromBelow() override {}
-    void KillFromAbove() override {}
+    void KillFromBelow(float) override {}
+    void KillFromAbove(HitBox&, Collider&) override {}
 };
 
 class MovementBricks : public MovementPlatforms {

@@ -1,5 +1,6 @@
 #include "game/SaveKeys.h"
 #include "mine/TileSystemManager.h"
+#include "platform/tilemap/Brush.h"
 #include "movement/RagdollLimb.h"
 #include "platform/anim/AnimatorRenderer.h"
 #include "platform/services/AchievementsRecorder.h"
@@ -76,7 +77,20 @@ protected:
         SaveKeys::stats.Save(stats);
         SaveKeys::skin.Save(CharacterSkin_ENUM::Pirate);
     }
-    void SaveLevelFile() { SaveKeys::playerO2Level.Save(99.0f); }
+    // A world played before, with an artefact still buried (so its load does not clear the world).
+    void SaveLevelFile() {
+        SaveKeys::playerO2Level.Save(99.0f);
+        TileSystem& layer = *Singleton<TileSystemManager>::Instance()->MineTileSystem;
+        layer.PaintTile(20, 5, &buriedArtifact);
+        SaveKeys::artifactList.Save({layer.WorldPositionFromTileIndex(20, 5)});
+    }
+
+    // An ore tile holding an artefact (ore code 19).
+    Brush buriedArtifact = [] {
+        Brush brush;
+        brush.userFlags = (1 << 12) | 19;
+        return brush;
+    }();
 
     AchievementsRecorder* services = nullptr;
     UIManager_Shop* shop = nullptr;

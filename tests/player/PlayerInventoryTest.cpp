@@ -134,8 +134,12 @@ TEST_F(PlayerInventoryTest, TheSawCountsUsesAndShowsWholeSaws) {
 
 TEST_F(PlayerInventoryTest, PurchasesSwitchOnWhatTheyBring) {
     GameObject* badge = GameObject::Create("MultiplierText");
-    auto* multiplier = GameObject::Create("Multiplier")->AddComponent<MoneyMulitplier>();
-    multiplier->multiplierText = badge->AddComponent<Text>();
+    MoneyMulitplier* multiplier = nullptr;
+    {
+        BuildScope build;
+        multiplier = GameObject::Create("Multiplier")->AddComponent<MoneyMulitplier>();
+        multiplier->multiplierText = badge->AddComponent<Text>();
+    }
     Start();
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_FALSE(player->helmetSpikeGO->activeSelf());

@@ -57,7 +57,9 @@ public:
 // ads service. Nothing starts until Start() steps the first frame.
 class LevelScreensWorld : public ::testing::Test {
 protected:
-    LevelScreensWorld() {
+    LevelScreensWorld() : LevelScreensWorld(1280, 720) {}
+    // On a screen of another size.
+    LevelScreensWorld(int width, int height) : world(false, width, height) {
         RegisterSaveTypes();
         clock = world.engine.Add(std::make_unique<WallClock>());
         clock->StopAt(kStartMoment);

@@ -46,6 +46,10 @@ public:
     // Stops the play loop (the window's close button, a quit command).
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Game callbacks run from outside a frame (a widget pressed by a tool or a test): a scene load they
+    // ask for waits until the outermost one returns, so it cannot free the widget under its own click.
+    void BeginOutsideCallback() { ++waking_; }
+    void EndOutsideCallback() { EndWaking(); }
 
     // Systems, found by their own type and by the type they were added or aliased under:
     // Add<Analytics>(std::make_unique<AnalyticsRecorder>()) answers Get<Analytics>() and
@@ -151,7 +155,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     int buildDepth_ = 0;
-    int waking_ = 0;  // Awake, OnEnable or OnDisable calls under way
+    int waking_ = 0;  // Awake, OnEnable, OnDisable or outside-a-frame handler calls under way
     uint64_t nextSequence_ = 1;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -20,7 +20,8 @@ public:
     static bool IsRegistered(const std::string& name);
     static std::vector<std::string> RegisteredScenes();
 
-    // Inside a frame the load happens at the frame's end; outside one, at once.
+    // Inside a frame the load happens at the frame's end; outside one, at once, unless a handler outside
+    // a frame is running (it then waits for that handler to return).
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);

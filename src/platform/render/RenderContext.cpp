@@ -215,7 +215,10 @@ void RenderContext::DrawText(const std::string& text, const TextStyle& style, co
     if (text.empty() || style.color.a <= 0.0f) return;
     TextCache& cache = renderer_.text();
     int wrap = style.wrap ? static_cast<int>(rect.width) : 0;
-    auto layer = [&](int outline, Color c) { return cache.Get(text, style.size, style.bold, outline, wrap, style.alignment, Color32(c)); };
+    const int size = style.shrinkToFit ? cache.FittingSize(text, style.size, style.bold, style.outline, style.wrap,
+                                                           static_cast<int>(rect.width), static_cast<int>(rect.height))
+                                       : style.size;
+    auto layer = [&](int outline, Color c) { return cache.Get(text, size, style.bold, outline, wrap, style.alignment, Color32(c)); };
     const TextCache::Entry* fill = layer(0, style.color);
     if (fill == nullptr) return;
     float w = static_cast<float>(fill->width), h = static_cast<float>(fill->height);

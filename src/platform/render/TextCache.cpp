@@ -8,7 +8,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace lodestar {
 
@@ -119,6 +121,34 @@ Vector2 TextCache::Measure(const std::string& text, int size, bool bold, int wra
     }
     const Entry* e = Get(text, size, bold, 0, wrapWidth, TextAnchor::UpperLeft);
     return e != nullptr ? Vector2(static_cast<float>(e->width), static_cast<float>(e->height)) : Vector2();
+}
+
+int TextCache::FittingSize(const std::string& text, int size, bool bold, int outline, bool wrap, int width, int height) {
+    auto key = std::make_tuple(text, size, bold, outline, wrap, width, height);
+    if (auto found = fittingSizes_.find(key); found != fittingSizes_.end()) return found->second;
+    std::vector<std::string> words;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const int smallest = std::max(1, size / 2);
+    int fitting = smallest;
+    for (int s = size; s > smallest; --s) {
+        bool fits = true;
+        for (const std::string& word : words) fits = fits && Measure(word, s, bold, 0).x + 2 * outline <= width;
+        Vector2 whole = Measure(text, s, bold, wrap ? width : 0);
+        fits = fits && whole.y + 2 * outline <= height && (wrap || whole.x + 2 * outline <= width);
+        if (fits) {
+            fitting = s;
+            break;
+        }
+    }
+    // Only the shown captions are kept; a cache of every text ever fitted is not needed.
+    if (fittingSizes_.size() > 4096) fittingSizes_.clear();
+    fittingSizes_[key] = fitting;
+    return fitting;
 }
 
 void TextCache::EndFrame() {

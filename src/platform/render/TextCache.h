@@ -27,6 +27,9 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Break lines at the width of the rectangle (explicit newlines always break).
     bool wrap = false;
+    // Drawn smaller, down to half the size, where the text would not fit the rectangle: no word wider
+    // than it, no lines below it. For captions whose translations run long.
+    bool shrinkToFit = false;
     int outline = 0;
     Color outlineColor = Color::black();
     bool shadow = false;
@@ -56,6 +59,9 @@ public:
                      Color32 colour = Color32(255, 255, 255, 255));
     // Width and height in pixels of the text as Get would draw it.
     Vector2 Measure(const std::string& text, int size, bool bold, int wrapWidth);
+    // The largest size from size down to half of it at which the text fits a box of width by height
+    // pixels (with an outline of that many pixels); half the size when none does.
+    int FittingSize(const std::string& text, int size, bool bold, int outline, bool wrap, int width, int height);
     // Drops strings that have not been drawn for a few seconds.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -69,6 +75,7 @@ private:
     RenderBackend& backend_;
     std::map<Key, Entry> entries_;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, bool, int, bool, int, int>, int> fittingSizes_;
     uint64_t frame_ = 0;
     bool fontMissingLogged_ = false;
 };

@@ -61,6 +61,42 @@ bool Replace(const std::string& id, const SaveIdentifier& target, const SaveFile
     return true;
 }
 
+// The file a load or test reads. Inside a batch that touched the file: the batch's record for the tag,
+// nothing after a delete, else the file on disk as first read in the batch (a missing file reads as
+// an empty one). Otherwise the file on disk. Null with the reason; `missing` when there is no file.
+const SaveFile* ViewFor(const SaveIdentifier& source, std::optional<SaveFile>& holder, std::string& error,
+                        bool& missing) {
+    missing = false;
+    SaveBatch* batch = SaveBatch::Current();
+    SaveBatch::StagedFile* staged = batch != nullptr ? batch->Find(source.path) : nullptr;
+    if (staged == nullptr) {
+        std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source.path, error, missing);
+        if (!bytes) return nullptr;
+        holder.emplace(std::move(*bytes));
+        return &*holder;
+    }
+    const std::string& tag = *source.tag;
+    if (const SaveBatch::StagedFile::Record* record = staged->Written(tag)) {
+        holder.emplace(record->bytes);
+        return &*holder;
+    }
+    if (staged->dropDisk || staged->deleted.count(tag) > 0) {
+        holder.emplace();
+        return &*holder;
+    }
+    if (!staged->diskRead) {
+        staged->diskRead = true;
+        staged->disk = ReadExisting(staged->path, staged->diskError);
+    }
+    if (!staged->disk) error = staged->diskError;
+    return staged->disk ? &*staged->disk : nullptr;
+}
+
+// How the logs name a file written by a batch.
+std::string FileLabel(const SaveBatch::StagedFile& file) {
+    return file.inDataFolder ? file.path.filename().string() : file.path.string();
+}
+
 }  // namespace
 
 void SaveStore::LogLoadError(const std::string& id, const std::string& error) { LogError("load", id, error); }
@@ -74,6 +110,15 @@ bool SaveStore::WriteRecord(const std::string& id, uint8_t kind, int32_t hash, s
     if (!target || !target->tag) {
         LogSaveError(id, error);
         return false;
+    }
+    if (SaveBatch* batch = SaveBatch::Current()) {
+        SaveWriter writer;
+        writer.Reserve(target->tag->size() + 16 + sizeHint);
+        size_t lengthAt = SaveFile::BeginRecord(writer, *target->tag, kind, hash);
+        payload(writer);
+        SaveFile::EndRecord(writer, lengthAt);
+        batch->Stage(target->path, target->inDataFolder).Write(*target->tag, writer.TakeBytes());
+        return true;
     }
     // From the read to the rename, so a save running at the same time elsewhere keeps its record too.
     MakeFolder(*target);
@@ -103,24 +148,24 @@ bool SaveStore::SaveBytes(const std::string& id, const std::vector<uint8_t>& byt
     });
 }
 
-std::optional<SaveFile> SaveStore::OpenForLoad(const std::string& id, std::string& tag, std::string& error) {
+const SaveFile* SaveStore::OpenForLoad(const std::string& id, std::string& tag, std::optional<SaveFile>& holder,
+                                       std::string& error) {
     std::optional<SaveIdentifier> source = SaveIdentifier::Parse(id, error);
-    if (!source) return std::nullopt;
+    if (!source) return nullptr;
     if (!source->tag) {
         error = "no tag given";
-        return std::nullopt;
+        return nullptr;
     }
     tag = *source->tag;
     bool missing = false;
-    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
-    if (!bytes) return std::nullopt;
-    return SaveFile(std::move(*bytes));
+    return ViewFor(*source, holder, error, missing);
 }
 
 std::optional<std::vector<uint8_t>> SaveStore::LoadBytes(const std::string& id) {
     std::string tag, error;
+    std::optional<SaveFile> holder;
     std::optional<std::vector<uint8_t>> bytes;
-    if (std::optional<SaveFile> file = OpenForLoad(id, tag, error)) bytes = file->ReadBytes(tag, error);
+    if (const SaveFile* file = OpenForLoad(id, tag, holder, error)) bytes = file->ReadBytes(tag, error);
     if (!bytes) LogLoadError(id, error);
     return bytes;
 }
@@ -133,16 +178,22 @@ bool SaveStore::Exists(const std::string& id) {
         return false;
     }
     if (!source->tag) {
+        SaveBatch* batch = SaveBatch::Current();
+        if (const SaveBatch::StagedFile* staged = batch != nullptr ? batch->Find(source->path) : nullptr) {
+            if (!staged->written.empty()) return true;
+            if (staged->dropDisk) return false;
+        }
         std::error_code ec;
         return std::filesystem::is_regular_file(source->path, ec);
     }
     bool missing = false;
-    std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
-    if (!bytes) {
+    std::optional<SaveFile> holder;
+    const SaveFile* view = ViewFor(*source, holder, error, missing);
+    if (view == nullptr) {
         if (!missing) LogError("test", id, error);
         return false;
     }
-    SaveFile file(std::move(*bytes));
+    const SaveFile& file = *view;
     const SaveEntry* record = file.Find(*source->tag);
     // A record whose value header cannot be read holds no value to load: the default applies.
     if (record != nullptr && !record->headerError.empty()) {
@@ -160,6 +211,14 @@ bool SaveStore::Delete(const std::string& id) {
     if (!target) {
         LogError("delete", id, error);
         return false;
+    }
+    if (SaveBatch* batch = SaveBatch::Current()) {
+        SaveBatch::StagedFile& staged = batch->Stage(target->path, target->inDataFolder);
+        if (target->tag)
+            staged.Delete(*target->tag);
+        else
+            staged.DeleteFile();
+        return true;
     }
     // Nothing to delete is no error (and leaves no lock file behind).
     std::error_code ec;
@@ -197,6 +256,11 @@ bool SaveStore::Rename(const std::string& from, const std::string& to) {
         Log::Error(fmt::format("SaveStore: cannot rename \"{}\" to \"{}\": {}", from, to, error));
         return false;
     }
+    // A batch's changes to either file go first, so the move takes the file as the batch left it.
+    if (SaveBatch* batch = SaveBatch::Current())
+        for (const SaveIdentifier* file : {&*source, &*target})
+            if (std::optional<SaveBatch::StagedFile> staged = batch->Take(file->path))
+                if (!WriteStaged(*staged)) batch->Failed();
     MakeFolder(*target);
     // The move replaces the target, so it waits for a save of the target that is under way.
     SaveLock lock(target->path);
@@ -213,10 +277,49 @@ std::optional<SaveFile> SaveStore::ReadFile(const std::string& file, std::string
         return std::nullopt;
     }
     if (!source) return std::nullopt;
+    SaveBatch* batch = SaveBatch::Current();
+    if (const SaveBatch::StagedFile* staged = batch != nullptr ? batch->Find(source->path) : nullptr) {
+        if (staged->dropDisk && staged->written.empty()) {
+            error = fmt::format("{}: no such file", source->path.string());
+            return std::nullopt;
+        }
+        std::optional<SaveFile> old = staged->dropDisk ? SaveFile() : ReadExisting(source->path, error);
+        if (!old) return std::nullopt;
+        return SaveFile(staged->Merge(*old));
+    }
     bool missing = false;
     std::optional<std::vector<uint8_t>> bytes = SaveDisk::Read(source->path, error, missing);
     if (!bytes) return std::nullopt;
     return SaveFile(std::move(*bytes));
+}
+
+bool SaveStore::WriteStaged(SaveBatch::StagedFile& file) {
+    const std::string label = FileLabel(file);
+    std::string error;
+    std::error_code ec;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(file.path, ec));
+    // Deleting what is not there needs no lock and leaves no lock file, as a single delete does.
+    if (!present && file.written.empty()) return true;
+    const SaveIdentifier target{file.path, std::nullopt, file.inDataFolder};
+    MakeFolder(target);
+    SaveLock lock(file.path);
+    if (!lock.held()) {
+        LogError("save", label, lock.error());
+        return false;
+    }
+    if (file.dropDisk && file.written.empty()) {
+        if (SaveDisk::Remove(file.path, error)) return true;
+        LogError("delete", label, error);
+        return false;
+    }
+    // Read afresh under the lock: records saved by others since the batch began are kept.
+    std::optional<SaveFile> old = file.dropDisk ? SaveFile() : ReadExisting(file.path, error);
+    if (!old) {
+        LogError("save", label, error);
+        return false;
+    }
+    if (!file.Changes(*old)) return true;
+    return Replace(label, target, *old, file.Merge(*old), "save");
 }
 
 }  // namespace lodestar

@@ -2,6 +2,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/save/SaveBatch.h"
 #include "platform/save/SaveCodec.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveType.h"
@@ -24,6 +25,8 @@ namespace lodestar {
 // Every save rewrites the whole file with the new record first. A load returns the value, or nothing
 // when the file, the tag or a sound value of the asked type is not there; a damaged file is never
 // trusted and costs one logged error per failed read. Saves report whether the file was written.
+// While a SaveBatch is open, saves and deletes are gathered and written when it closes (a save then
+// reports that its value was taken), and loads see them.
 class SaveStore {
 public:
     static bool SaveBool(const std::string& id, bool value) { return SaveValue(id, value); }
@@ -89,6 +92,8 @@ public:
     static std::optional<SaveFile> ReadFile(const std::string& file, std::string& error);
 
 private:
+    friend class SaveBatch;
+
     template <class T>
     static bool SaveValue(const std::string& id, const T& value);
     template <class T>
@@ -97,8 +102,13 @@ private:
     // Writes the file with the new record first; `payload` writes the value, about `sizeHint` bytes.
     static bool WriteRecord(const std::string& id, uint8_t kind, int32_t hash, size_t sizeHint,
                             const std::function<void(SaveWriter&)>& payload);
-    // The file a load reads and the tag it asks for; nullopt with the reason.
-    static std::optional<SaveFile> OpenForLoad(const std::string& id, std::string& tag, std::string& error);
+    // The file a load reads (held in `holder` unless a batch keeps it) and the tag it asks for; null
+    // with the reason.
+    static const SaveFile* OpenForLoad(const std::string& id, std::string& tag, std::optional<SaveFile>& holder,
+                                       std::string& error);
+    // The batch's changes to one file, written as one save would write them; false when they could
+    // not be (logged).
+    static bool WriteStaged(SaveBatch::StagedFile& file);
     static void LogLoadError(const std::string& id, const std::string& error);
     static void LogSaveError(const std::string& id, const std::string& error);
 };
@@ -132,8 +142,9 @@ bool SaveStore::SaveList(const std::string& id, const std::vector<T>& list) {
 template <class T>
 std::optional<T> SaveStore::LoadValue(const std::string& id) {
     std::string tag, error;
+    std::optional<SaveFile> holder;
     std::optional<T> value;
-    if (std::optional<SaveFile> file = OpenForLoad(id, tag, error)) value = file->template ReadValue<T>(tag, error);
+    if (const SaveFile* file = OpenForLoad(id, tag, holder, error)) value = file->template ReadValue<T>(tag, error);
     if (!value) LogLoadError(id, error);
     return value;
 }
@@ -141,8 +152,9 @@ std::optional<T> SaveStore::LoadValue(const std::string& id) {
 template <class T>
 std::optional<std::vector<T>> SaveStore::LoadList(const std::string& id) {
     std::string tag, error;
+    std::optional<SaveFile> holder;
     std::optional<std::vector<T>> list;
-    if (std::optional<SaveFile> file = OpenForLoad(id, tag, error)) list = file->template ReadList<T>(tag, error);
+    if (const SaveFile* file = OpenForLoad(id, tag, holder, error)) list = file->template ReadList<T>(tag, error);
     if (!list) LogLoadError(id, error);
     return list;
 }

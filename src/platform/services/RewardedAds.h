@@ -29,6 +29,8 @@ public:
 
     // The current engine's service; without one, the local provider set up from the settings.
     static RewardedAds& Current();
+    // The game's log line for how a video ended: an error when it failed, a warning when it was skipped.
+    static void LogResult(AdShowResult result);
 };
 
 }  // namespace lodestar

@@ -1,6 +1,5 @@
 #include "platform/ui/EventSystem.h"
 
-#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -166,15 +165,15 @@ bool EventSystem::Press(std::string_view path) {
     if (RectTransform* rt = widget->GetComponent<RectTransform>()) e.position = rt->screenRect().center();
     e.pressPosition = e.position;
     Ref<Component> keep(target);
-    // As inside a frame, a scene load a handler asks for waits until the press is over: run now, it
-    // would free the button whose event is still being raised.
-    BuildScope deferLoads;
+    Engine& engine = Engine::Current();
+    engine.BeginOutsideCallback();
     h->OnPointerEnter(e);
     if (keep) h->OnPointerDown(e);
     if (keep) h->OnPointerUp(e);
     if (keep) h->OnPointerClick(e);
     if (keep) h->OnPointerExit(e);
     selected_ = widget;
+    engine.EndOutsideCallback();
     return true;
 }
 

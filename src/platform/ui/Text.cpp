@@ -18,6 +18,7 @@ void Text::DrawGraphic(RenderContext& ctx, const Rect& rect, float pixelScale) {
     style.color = drawColor();
     style.alignment = alignment;
     style.wrap = wrap;
+    style.shrinkToFit = shrinkToFit;
     style.outline = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
     style.outlineColor = outlineColor;
     style.shadow = shadow;

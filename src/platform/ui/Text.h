@@ -17,6 +17,8 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    // Smaller, down to half the font size, where the text would not fit the rectangle.
+    bool shrinkToFit = false;
     float outline = 0.0f;
     Color outlineColor{0.05f, 0.04f, 0.08f, 1.0f};
     bool shadow = false;

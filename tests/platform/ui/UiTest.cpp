@@ -1,4 +1,6 @@
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PresentationTestEngine.h"
 #include "platform/ui/Button.h"
@@ -221,6 +223,30 @@ TEST_F(UiWidgets, WorldCanvasWidgetsAreHitThroughTheCamera) {
     Vector3 off = cam->WorldToScreenPoint(Vector3(2 + 1.0f, 1, 0));
     world.Tap(Vector2(off.x, off.y));
     EXPECT_EQ(clicks, 1);
+}
+
+// A button whose click loads another scene, pressed by name outside a frame (as tools and tests do):
+// the load waits for the click to return, so the button is not freed under its own handler.
+TEST(UiPress, ASceneLoadFromAPressOutsideAFrameWaitsForTheClick) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    SceneManager::RegisterScene("UiPressMenu", [](Scene&) {
+        Transform* canvas = GameObject::Create("PressCanvas")->AddComponent<Canvas>()->transform();
+        RectTransform* rt = RectTransform::Create("Go", canvas);
+        rt->Place(Vector2(0.5f, 0.5f), Vector2::zero(), Vector2(100, 100));
+        rt->gameObject()->AddComponent<Image>();
+        Button* go = rt->gameObject()->AddComponent<Button>();
+        go->onClick.Subscribe([go] {
+            SceneManager::LoadScene("UiPressOther");
+            seen.push_back(SceneManager::GetActiveScene()->name() + "/" + go->name());
+        });
+    });
+    SceneManager::RegisterScene("UiPressOther", [](Scene&) {});
+    PresentationTestEngine world(false, 640, 360);
+    SceneManager::LoadScene("UiPressMenu");
+    ASSERT_TRUE(world.events().Press("PressCanvas/Go"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"UiPressMenu/Go"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "UiPressOther");
 }
 
 }  // namespace

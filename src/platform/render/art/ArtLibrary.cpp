@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/art/HudArt.h"
 #include "platform/render/art/ItemArt.h"
+#include "platform/render/art/KitArt.h"
 #include "platform/render/art/MenuArt.h"
 #include "platform/render/art/MinerArt.h"
 #include "platform/render/art/OreArt.h"
@@ -27,6 +28,7 @@ ArtLibrary::ArtLibrary() {
     MinerArt::Paint(*this);
     HudArt::Paint(*this);
     StarMapArt::Paint(*this);
+    KitArt::Paint(*this);
     MenuArt::Paint(*this);
 }
 

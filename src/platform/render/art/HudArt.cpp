@@ -373,6 +373,29 @@ void HudArt::Paint(ArtLibrary& art) {
         p.Set(5, 3, Color32(0, 0, 0, 0));
         p.Set(11, 3, Color32(0, 0, 0, 0));
     }));
+    // The shop's gear tracks that no item stands for.
+    art.Add("icon/flashlight", Icon([](Painter& p) {
+        p.Polygon({{9, 3}, {15, 1}, {15, 15}, {9, 13}}, WithAlpha(Hex(0xfff4a0), 150));
+        p.Rect(2, 6, 6, 4, Hex(0x5a6272));
+        p.Rect(2, 6, 6, 1, Hex(0x8890a4));
+        p.Rect(8, 5, 2, 6, Hex(0xc0c8d4));
+    }));
+    art.Add("icon/strength", Icon([](Painter& p) {
+        p.Rect(3, 6, 10, 6, Hex(0xe0a070));
+        p.Rect(3, 6, 10, 1, Hex(0xf4c49a));
+        for (int x : {3, 6, 9}) p.Rect(x, 4, 2, 3, Hex(0xe0a070));
+        p.Rect(11, 3, 3, 5, Hex(0xe0a070));
+        p.Rect(4, 12, 8, 3, Hex(0x3c6ad0));
+    }));
+    art.Add("icon/precision", Icon([](Painter& p) {
+        p.Disc(8, 8, 6.5f, Hex(0xe04848));
+        p.Disc(8, 8, 4.5f, kWhite);
+        p.Disc(8, 8, 2.5f, Hex(0xe04848));
+        p.Rect(7, 0, 2, 4, Hex(0x2a2e3a));
+        p.Rect(7, 12, 2, 4, Hex(0x2a2e3a));
+        p.Rect(0, 7, 4, 2, Hex(0x2a2e3a));
+        p.Rect(12, 7, 4, 2, Hex(0x2a2e3a));
+    }));
     // Ore icons for lists and the backpack: the loose finds.
     for (const std::string& kind : ArtLibrary::OreKinds()) art.Add("icon/ore_" + kind, OreArt::Loose(kind, 16));
 }
