@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "game/GameData.h"
+#include "game/LevelManager.h"
 #include "game/SaveTypes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/PrintableText.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputScript.h"
@@ -74,6 +77,17 @@ void LogSceneChanges(std::vector<std::string>& shown) {
     }
     shown = std::move(now);
 }
+
+// The kept game state as the level select leaves it for the loading scene (--level, --tutorial); the
+// loading scene's own copy gives way to it.
+void ChooseLevel(const CommandLine& cl) {
+    auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    levels->saveSlot = cl.slot;
+    levels->currentLevel = cl.tutorial ? Mars : static_cast<Level_Enum>(*cl.level);
+    levels->tutorialLevel = cl.tutorial;
+    levels->challengeLevel = false;
+    levels->levelSelectScreen = false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +143,8 @@ int main(int argc, char** argv) {
     if (!cl.screenshot.empty()) renderer->SetKeepFrames(true);
     if (script) engine.Get<InputSystem>()->SetScript(std::move(script));
     RegisterSaveTypes();
+    if (cl.seed) Random::InitState(*cl.seed);
+    if (cl.PlaysALevel()) ChooseLevel(cl);
     SceneManager::LoadScene(cl.scene);
     std::vector<std::string> scenesShown;
     LogSceneChanges(scenesShown);

@@ -179,7 +179,7 @@ CharacterTouchControls* AddPlayerInput(GameObject* character) {
     return touch;
 }
 
-PlayerManager* BuildPlayerHub(GameObject* character) {
+PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character) {
     BuildScope build;
     GameObject* hub = GameObject::Create("PlayerManager");
     hub->AddComponent<PlayerInventory>();
@@ -210,7 +210,12 @@ PlayerManager* BuildPlayerHub(GameObject* character) {
     BuildLooks(*player, model);
     BuildParachute(*player, model);
     player->floatingText = Piece("FloatingText", character->transform())->AddComponent<FloatingText>();
+    return player;
+}
 
+PlayerManager* BuildPlayerHub(GameObject* character) {
+    BuildScope build;
+    PlayerManager* player = BuildPlayerHubWithoutDisplay(character);
     auto* hud = GameObject::Create("HUD")->AddComponent<UIManager_HUD>();
     hud->ElevatorUpButton = GameObject::Create("ElevatorUpButton");
     hud->ElevatorDownButton = GameObject::Create("ElevatorDownButton");

@@ -29,9 +29,12 @@ GameObject* BuildCharacter(const Vector3& position);
 CharacterTouchControls* AddPlayerInput(GameObject* character);
 
 // The level's player hub for a character built by BuildCharacter: its eight siblings, the pieces of the
-// miner's look it switches, the parachute, the player's floating-text display, and the heads-up display
-// with its elevator buttons.
+// miner's look it switches, the parachute, the player's floating-text display, and a bare heads-up
+// display with its elevator buttons, for a scene without the level's screens.
 PlayerManager* BuildPlayerHub(GameObject* character);
+// The same hub without a display of its own, for a scene whose display is the level's
+// (BuildLevelScreens): a scene holds one.
+PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character);
 
 // The player's hub and its eight siblings without a character, for scenes that show only the player's
 // screens: what they read, with the flashlight's revealer and the dropped bag the gear expects.

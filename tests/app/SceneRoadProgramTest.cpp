@@ -1,4 +1,5 @@
 #include "ProgramRunner.h"
+#include "game/Level_Enum.h"
 #include "game/SaveTypes.h"
 #include "platform/save/SaveStore.h"
 
@@ -25,26 +26,29 @@ std::vector<size_t> InOrder(const std::string& log, const std::vector<std::strin
     return at;
 }
 
-TEST(AppSceneRoad, AScriptedRunGoesFromTheIntroThroughSlotOneAndTheTutorialOfferIntoMeteorsLoading) {
+TEST(AppSceneRoad, AScriptedRunGoesFromTheIntroThroughSlotOneIntoMeteorAndLaunchesBackToTheLevelSelect) {
     TemporaryFolder dir("lodestar-road-run");
     const fs::path data = dir.path() / "run";
     ProgramRunner runner;
-    ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", data.string(), "--script",
-                                             LODESTAR_TEST_DIR "/app/scene_road.txt", "--frames", "500"});
+    ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", data.string(), "--seed", "7", "--script",
+                                             LODESTAR_TEST_DIR "/app/scene_road.txt", "--frames", "520"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> road = {
-        "Scene active: 00_IntroScene",    "Scene active: 01_MenuScene", "LANG: English",
-        "Scene active: LevelSelectScene", "Level Highlighted: Meteor",  "Scene active: 03_LoadingScene"};
+    const std::vector<std::string> road = {"Scene active: 00_IntroScene",    "Scene active: 01_MenuScene",
+                                           "LANG: English",                  "Scene active: LevelSelectScene",
+                                           "Level Highlighted: Meteor",      "Scene active: 03_LoadingScene",
+                                           "Scene added: 06_LevelScene",     "Loading complete",
+                                           "Scene active: LevelSelectScene"};
     for (size_t i = 0; const size_t at : InOrder(run.err, road))
         EXPECT_NE(at, std::string::npos) << road[i++] << "\n" << run.err;
     EXPECT_EQ(run.err.find("could not press"), std::string::npos) << run.err;
-    // The level scene is not there yet: the loading scene says so once instead of waiting for ever.
-    EXPECT_NE(run.err.find("[error] Loading: there is no scene \"06_LevelScene\" to load"), std::string::npos)
-        << run.err;
 
+    // The launch saved the game with the slot at the level select, last played on Meteor.
     RegisterSaveTypes();
     const std::string slot = (data / "SG1.dat").string();
     EXPECT_EQ(SaveStore::LoadBool(slot + "?tag=tutorialOffered"), true);
+    EXPECT_EQ(SaveStore::LoadBool(slot + "?tag=levelSelect"), true);
+    EXPECT_EQ(SaveStore::LoadEnum<Level_Enum>(slot + "?tag=level"), Meteor);
+    EXPECT_TRUE(fs::exists(data / "SG1L0.dat"));
     EXPECT_EQ(SaveStore::LoadBool((data / "global.dat").string() + "?tag=LaunchedOnce"), true);
 }
 

@@ -68,6 +68,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             e.kind = Kind::Press;
             e.widget = Trim(path);
             if (e.widget.empty()) return fail("press needs a widget path");
+        } else if (verb == "screenshot") {
+            std::string file;
+            std::getline(words, file);
+            e.kind = Kind::Screenshot;
+            e.file = Trim(file);
+            if (e.file.empty()) return fail("screenshot needs a file name");
         } else {
             return fail("unknown event '" + PrintableText::Of(verb) + "'");
         }

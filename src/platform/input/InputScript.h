@@ -15,10 +15,11 @@ namespace lodestar {
 //   FRAME key down NAME | key up NAME        NAME as in KeyCodes ("space", "right shift", "w")
 //   FRAME touch down X Y | touch move X Y | touch up X Y     screen pixels, origin bottom-left
 //   FRAME press WIDGET-PATH                  presses a widget by its name path ("ShopWindow/BuyButton")
+//   FRAME screenshot FILE                    writes a PNG of that frame once it is drawn
 // FRAME counts from 1 like Time::frameCount. Blank lines and lines starting with # are skipped.
 class InputScript {
 public:
-    enum class Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, Press };
+    enum class Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, Press, Screenshot };
     struct Event {
         int frame = 0;
         int line = 0;
@@ -26,6 +27,7 @@ public:
         KeyCode key = KeyCode::None;
         Vector2 position;
         std::string widget;
+        std::filesystem::path file;
     };
 
     // The script, or none with error set to a message naming the line.

@@ -266,7 +266,8 @@ void InputSystem::BeginFrame() {
                 case InputScript::Kind::TouchDown: InjectTouch(0, TouchPhase::Began, e.position); break;
                 case InputScript::Kind::TouchMove: InjectTouch(0, TouchPhase::Moved, e.position); break;
                 case InputScript::Kind::TouchUp: InjectTouch(0, TouchPhase::Ended, e.position); break;
-                case InputScript::Kind::Press: break;
+                case InputScript::Kind::Press:
+                case InputScript::Kind::Screenshot: break;
             }
         }
     }
@@ -278,6 +279,11 @@ void InputSystem::BeginFrame() {
             if (e.kind == InputScript::Kind::Press) {
                 if (!pressWidget || !pressWidget(e.widget))
                     Log::Warning("Script line " + std::to_string(e.line) + ": could not press '" + e.widget + "'");
+            } else if (e.kind == InputScript::Kind::Screenshot) {
+                if (takeScreenshot)
+                    takeScreenshot(e.file);
+                else
+                    Log::Warning("Script line " + std::to_string(e.line) + ": nothing draws the frame to take");
             }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/input/Touch.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,9 +39,11 @@ public:
     void InjectFocus(bool focused);
     void InjectMinimized(bool minimized);
 
-    // Script events run at the start of their frame; "press" lines go to pressWidget.
+    // Script events run at the start of their frame; "press" lines go to pressWidget, "screenshot"
+    // lines to takeScreenshot.
     void SetScript(std::unique_ptr<InputScript> script);
     std::function<bool(const std::string& path)> pressWidget;
+    std::function<void(const std::filesystem::path& file)> takeScreenshot;
 
     bool GetKey(KeyCode key) const { return held_[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }

@@ -34,7 +34,8 @@ bool PresentationSystems::AddTo(Engine& engine, const PresentationOptions& optio
         audio = std::make_unique<SdlAudioBackend>();
     auto* sound = engine.Add(std::make_unique<SoundManager>(std::move(audio)));
     engine.Alias<GlobalMute>(sound);
-    engine.Add(std::make_unique<Renderer>(std::move(backend)));
+    auto* renderer = engine.Add(std::make_unique<Renderer>(std::move(backend)));
+    input->takeScreenshot = [renderer](const std::filesystem::path& file) { renderer->SaveScreenshotOfThisFrame(file); };
     return true;
 }
 

@@ -201,6 +201,16 @@ void Renderer::Render() {
 
     backend_->SetTarget(nullptr);
     if (keepFrames_) backend_->ReadPixels(lastFrame_);
+    if (!framesToSave_.empty()) {
+        Bitmap frame = keepFrames_ ? lastFrame_ : CaptureFrame();
+        for (const std::filesystem::path& path : framesToSave_) {
+            if (frame.empty())
+                Log::Error("Screenshot: this renderer keeps no pixels; nothing written to " + path.string());
+            else
+                WritePng(path, frame);
+        }
+        framesToSave_.clear();
+    }
     backend_->Present();
     ++frames_;
 }

@@ -47,6 +47,8 @@ public:
     // The frame as it stands (reads the backend); empty when the backend has no pixels.
     Bitmap CaptureFrame();
     bool SaveScreenshot(const std::filesystem::path& path);
+    // Writes a PNG of this frame to `path` once it is drawn; a failure is logged.
+    void SaveScreenshotOfThisFrame(const std::filesystem::path& path) { framesToSave_.push_back(path); }
 
     // Draw calls of the last frame.
     int drawCalls = 0;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<Texture> frameTextures_[2];
     bool keepFrames_ = false;
     Bitmap lastFrame_;
+    std::vector<std::filesystem::path> framesToSave_;
     uint64_t frames_ = 0;
 };
 
