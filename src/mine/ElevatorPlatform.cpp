@@ -2,6 +2,7 @@
 
 #include "mine/ElevatorPlatformHolder.h"
 #include "movement/CharacterTouchControls.h"
+#include "movement/PassthroughPlatform.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -105,17 +106,9 @@ Transform* ElevatorPlatform::ParentOnStand(RaycastCharacterController& character
 }
 
 void ElevatorPlatform::DoAction(const RaycastCollider& collider, RaycastCharacterController& character) {
+    // Only at the bottom of the shaft.
     if (transform()->position().y > minHeight) return;
-    RaycastCharacterInput& input = *character.characterInput;
-    if (input.y() >= 0.0f) {
-        character.SetFallThroughStartTimer(dropTime);
-        return;
-    }
-    if (character.FallThroughTimer() <= 0.0f && collider.direction == RC_Direction::DOWN &&
-        character.FallThroughStartTimer() <= 0.0f && (!requireJump || input.jumpButtonDown())) {
-        character.SetFallThroughTimer(fallThroughTime);
-        input.CancelJump();
-    }
+    PassthroughPlatform::DropThrough(collider, character, fallThroughTime, dropTime, requireJump);
 }
 
 void ElevatorPlatform::SetNewBottom(int32_t depth) { minHeight = maxHeight - static_cast<float>(depth) + 1.0f; }

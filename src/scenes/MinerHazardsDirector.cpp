@@ -13,14 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
 #include "player/PlayerManager.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterHealthBuilder.h"
-#include "ui/CameraFollow2D.h"
-#include "ui/UIManager_Inventory.h"
-#include "ui/UIManager_PopUp.h"
-#include "ui/UIManager_Shop.h"
+#include "scenes/DirectedMiner.h"
 
 #include <fmt/format.h>
 
@@ -184,22 +180,10 @@ void MinerHazardsDirector::BuildMiner() {
     AddCharacterHealth(character);
     controller_ = character->GetComponent<RaycastCharacterController>();
     controller_->touchControls = this;
-    GameObject* screens = GameObject::Create("Screens");
-    screens->AddComponent<UIManager_PopUp>();
-    screens->AddComponent<UIManager_Inventory>();
-    screens->AddComponent<UIManager_Shop>();
     mine->startPoint = layer->WorldPositionFromTileIndex(chamber_);
-    PlayerManager* player = BuildPlayerHub(character);
+    BuildDirectedMinerHub(character);
     if (const TileData* top = layer->GetTile(shaftTop_); top != nullptr && top->gameObject)
         car_ = top->gameObject->GetComponentInChildren<ElevatorPlatform>();
-
-    GameObject* target = GameObject::Create("CameraTarget");
-    target->transform()->SetParent(player->characterModelGO->transform(), false);
-    target->transform()->SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
-    cameraObject->AddComponent<CameraFollow2D>()->target = target->transform();
     Log::Info(fmt::format("MinerHazards: frame {}: the miner starts under the stone", Time::frameCount()));
 }
 
