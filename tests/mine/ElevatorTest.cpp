@@ -155,6 +155,22 @@ TEST_F(Elevator, HoldingDownFromTheTopRidesElevenCellsWithOneChime) {
     EXPECT_NEAR(character->transform()->position().y, CarY(), 0.05f) << "the rider came along";
 }
 
+TEST_F(Elevator, ARiderIsCarriedOnlyWhileAllItsFeetStandOnTheCar) {
+    BoardCar();
+    // Half a step back into the tunnel: the car's side puts the character beside it, where it drops
+    // onto the tunnel's floor.
+    character->transform()->SetPosition(car->transform()->position() - Vector3(0.55f, 0.0f, 0.0f));
+    for (int frame = 0; frame < 60; ++frame) engine.Step();
+    EXPECT_FALSE(car->ch);
+    EXPECT_NE(character->transform()->parent(), car->transform());
+    EXPECT_EQ(character->transform()->localScale(), car->chScale);
+    const float tunnelFloor = character->transform()->position().y;
+    touch->ElevatorDnButtonDown();
+    touch->ElevatorDnButtonUp();
+    UntilStill();
+    EXPECT_NEAR(character->transform()->position().y, tunnelFloor, 1e-3f) << "the car went without it";
+}
+
 TEST_F(Elevator, AJumpReleasesTheRider) {
     BoardCar();
     touch->JumpButtonDown();
