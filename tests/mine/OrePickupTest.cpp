@@ -192,7 +192,9 @@ TEST_F(OrePickups, BoxOpeningsWithASeededGenerator) {
             const int ores = static_cast<int>(manager->oreLocationList.size());
             EXPECT_LE(gifts + (ores + 5) / 6, expected);
             EXPECT_GE(gifts + ores / 3, expected);
-            if (kind == E::Box) EXPECT_TRUE(gifts == 1 ? ores == 0 : ores >= 3 && ores <= 6);
+            if (kind == E::Box) {
+                EXPECT_TRUE(gifts == 1 ? ores == 0 : ores >= 3 && ores <= 6);
+            }
         }
     }
 }
