@@ -7,41 +7,47 @@
 
 namespace lodestar {
 
-void EnergyDrinkEffect::Start() { SetAlpha(0.0f); }
+void EnergyDrinkEffect::Start() {
+    fadeTime_ = 0.0f;
+    SetAlpha(0.0f);
+}
 
 void EnergyDrinkEffect::StartPulse() { pulseRoutine = StartCoroutine(Pulse()); }
 
 void EnergyDrinkEffect::StopPulse() {
     StopCoroutine(pulseRoutine);
+    CrossFadeAlpha(0.0f, pulseTime);
     pulseRoutine = Coroutine();
-    StopCoroutine(fade_);
-    fade_ = StartCoroutine(Fade(bloodshotOverlay ? bloodshotOverlay->color.a : 0.0f, 0.0f));
 }
 
 Routine EnergyDrinkEffect::Pulse() {
     co_await WaitForSeconds(pulseTime * 0.5f);
     for (;;) {
-        StopCoroutine(fade_);
-        fade_ = StartCoroutine(Fade(0.0f, 1.0f));
+        SetAlpha(0.0f);
+        CrossFadeAlpha(1.0f, pulseTime);
         PlaySfx("HeartBeat");
         co_await WaitForSeconds(pulseTime);
-        StopCoroutine(fade_);
-        fade_ = StartCoroutine(Fade(1.0f, 0.0f));
+        CrossFadeAlpha(0.0f, pulseTime);
         co_await WaitForSeconds(pulseTime);
     }
 }
 
-Routine EnergyDrinkEffect::Fade(float from, float to) {
-    SetAlpha(from);
-    for (float t = 0.0f; t < pulseTime;) {
-        co_await NextFrame();
-        t += Time::deltaTime();
-        SetAlpha(Mathf::Lerp(from, to, pulseTime > 0.0f ? t / pulseTime : 1.0f));
-    }
-    SetAlpha(to);
+void EnergyDrinkEffect::Update() {
+    if (fadeElapsed_ >= fadeTime_) return;
+    fadeElapsed_ += Time::deltaTime();
+    SetAlpha(Mathf::Lerp(fadeFrom_, fadeTo_, Mathf::Clamp01(fadeElapsed_ / fadeTime_)));
+}
+
+void EnergyDrinkEffect::CrossFadeAlpha(float alpha, float seconds) {
+    fadeFrom_ = alpha_;
+    fadeTo_ = alpha;
+    fadeElapsed_ = 0.0f;
+    fadeTime_ = seconds;
+    if (seconds <= 0.0f) SetAlpha(alpha);
 }
 
 void EnergyDrinkEffect::SetAlpha(float alpha) {
+    alpha_ = alpha;
     for (Image* overlay : {bloodshotOverlay.get(), bloodshotOverlay2.get()})
         if (overlay != nullptr) overlay->color.a = alpha;
 }

@@ -8,8 +8,8 @@ namespace lodestar {
 
 class Image;
 
-// The blood-shot screen and heartbeat of an energy drink: two overlays pulse from clear to opaque and
-// back, with a heartbeat at each rise, until the drink wears off.
+// The blood-shot screen of an energy drink: two overlays pulse from clear to opaque and back with a
+// heartbeat on every rise, from the drink's use until it wears off.
 class EnergyDrinkEffect : public Singleton<EnergyDrinkEffect> {
 public:
     Ref<Image> bloodshotOverlay;
@@ -19,18 +19,23 @@ public:
     // Seconds of one fade.
     float pulseTime = 0.6f;
 
-    void Start() override;
     void StartPulse();
     void StopPulse();
 
+    void Start() override;
+    // Moves both overlays along the running fade.
+    void Update() override;
+
 private:
     Routine Pulse();
-    // Both overlays from one alpha to another over pulseTime.
-    Routine Fade(float from, float to);
+    // Both overlays from their current alpha to `alpha` over `seconds` of game time, replacing the fade
+    // under way.
+    void CrossFadeAlpha(float alpha, float seconds);
     void SetAlpha(float alpha);
 
-    // The fade running, so a new one replaces it.
-    Coroutine fade_;
+    float alpha_ = 0.0f;
+    float fadeFrom_ = 0.0f, fadeTo_ = 0.0f;
+    float fadeTime_ = 0.0f, fadeElapsed_ = 0.0f;
 };
 
 }  // namespace lodestar

@@ -30,6 +30,7 @@ class PlayerPrecision;
 class PlayerStrength;
 class PlayerUpgrades;
 class RaycastCharacterController;
+class SpriteParticles;
 class TileSystemManager;
 class TouchButton;
 
@@ -107,12 +108,17 @@ public:
     PlayerStatistics playerStats;
     // Rows below the start row of the model's cell.
     int32_t playerDepth = 0;
-    // The mining laser: shot speeds, the shot templates (each with a physics body), the charge.
+    // The mining laser: shot speeds (a charged shot's at full charge), the shot templates (each with
+    // a physics body), the charged shot's muzzle flash and the glows at the hands while it charges.
     float bulletSpeed = 5.0f;
     float bulletChargedSpeed = 20.0f;
     Prefab normalBulletPrefab;
     Prefab largeBulletPrefab;
+    Prefab largeBulletParticlePrefab;
+    Ref<SpriteParticles> largeBulletChargeParticleLeft;
+    Ref<SpriteParticles> largeBulletChargeParticleRight;
     bool laserCharging = false;
+    // The charge's sound, then the full-charge ding.
     SoundHandle laserChargeSound;
     // totalTilesMined at the last milestone submission.
     int32_t tempTilesMined = 0;

@@ -1,6 +1,5 @@
 #include "scenes/CharacterBuilder.h"
 
-#include "mine/DroppedBackpack.h"
 #include "mine/FOWRevealer.h"
 #include "movement/CharacterTouchControls.h"
 #include "movement/DirectionChecker.h"
@@ -24,6 +23,8 @@
 #include "player/PlayerStrength.h"
 #include "player/PlayerUpgrades.h"
 #include "scenes/MinerModel.h"
+#include "scenes/MineSceneTemplates.h"
+#include "scenes/PlayerSceneTemplates.h"
 #include "ui/UIManager_HUD.h"
 
 namespace lodestar {
@@ -165,7 +166,7 @@ GameObject* BuildCharacter(const Vector3& position) {
     controller->directionChecker = direction;
     SetProbes(*controller);
     SetTuning(*controller);
-    BuildMinerModel(character);
+    PlayerSceneTemplates::AddJetpackFlame(BuildMinerModel(character));
     return character;
 }
 
@@ -185,11 +186,7 @@ PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character) {
     hub->AddComponent<PlayerInventory>();
     hub->AddComponent<PlayerUpgrades>();
     auto* backpack = hub->AddComponent<PlayerBackpack>();
-    backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
-        GameObject* bag = GameObject::Create("DroppedBackpack");
-        bag->AddComponent<DroppedBackpack>();
-        return bag;
-    });
+    backpack->droppedBagPrefab = MineSceneTemplates::DroppedBag();
     hub->AddComponent<PlayerO2Tank>();
     hub->AddComponent<PlayerFuelTank>();
     auto* flashlight = hub->AddComponent<PlayerFlashlight>();
@@ -208,6 +205,7 @@ PlayerManager* BuildPlayerHubWithoutDisplay(GameObject* character) {
     // Each skin's accessories are painted with it.
     player->characterSkinAccessories.resize(player->characterSkins.size());
     BuildLooks(*player, model);
+    PlayerSceneTemplates::SetUpMiningLaser(*player);
     BuildParachute(*player, model);
     player->floatingText = Piece("FloatingText", character->transform())->AddComponent<FloatingText>();
     return player;
@@ -234,11 +232,7 @@ PlayerManager* BuildPlayerData() {
     player->precision = hub->AddComponent<PlayerPrecision>();
     player->strength = hub->AddComponent<PlayerStrength>();
     player->flashlight->flashlight = hub->AddComponent<FOWRevealer>();
-    player->backpack->droppedBagPrefab = Prefab("DroppedBackpack", [] {
-        GameObject* bag = GameObject::Create("DroppedBackpack");
-        bag->AddComponent<DroppedBackpack>();
-        return bag;
-    });
+    player->backpack->droppedBagPrefab = MineSceneTemplates::DroppedBag();
     return player;
 }
 

@@ -220,8 +220,9 @@ void BuildContextButtons(UIManager_HUD& hud, UIManager_Shop& shop, Transform* ca
         Inactive(button->gameObject());
         return button;
     };
-    hud.TeleportSurfaceButton = contextButton("TeleportSurfaceButton", -300, "hud/teleport", "Game/TO SURFACE")->gameObject();
-    hud.TeleportNodeButton = contextButton("TeleportNodeButton", -200, "hud/teleport", "Game/TO NODE")->gameObject();
+    // The surface button shows on the pad and leads down to the node; the node button leads back up.
+    hud.TeleportSurfaceButton = contextButton("TeleportSurfaceButton", -300, "hud/teleport", "Game/TO NODE")->gameObject();
+    hud.TeleportNodeButton = contextButton("TeleportNodeButton", -200, "hud/teleport", "Game/TO SURFACE")->gameObject();
     GameObject* store = contextButton("ShopButton", -100, "hud/shop", "Game/SHOP")->gameObject();
     hud.StoreButton = store;
     shop.shopButton = store;

@@ -28,19 +28,6 @@ namespace lodestar {
 
 namespace {
 
-// The respawn pad's cell centre, where the pad sets the start point; the middle of the mine's top when
-// there is no pad.
-Vector3 StartPoint(const TileSystem& mine) {
-    for (int row = 0; row < mine.RowCount(); ++row)
-        for (int column = 0; column < mine.ColumnCount(); ++column) {
-            const TileData* tile = mine.GetTile(row, column);
-            if (tile != nullptr && !tile->empty &&
-                TileFlags::GetTileItemType(tile->userFlags) == static_cast<int>(TileItem_ENUM::Respawn))
-                return mine.WorldPositionFromTileIndex(row, column);
-        }
-    return mine.WorldPositionFromTileIndex(0, mine.ColumnCount() / 2);
-}
-
 RectTransform* Widget(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->Place(anchor, position, size);
@@ -67,6 +54,17 @@ Text* MapReadout(const std::string& name, Transform* canvas, float y, const std:
 }
 
 }  // namespace
+
+Vector3 LevelCameraPreview::StartPoint(const TileSystem& mine) {
+    for (int row = 0; row < mine.RowCount(); ++row)
+        for (int column = 0; column < mine.ColumnCount(); ++column) {
+            const TileData* tile = mine.GetTile(row, column);
+            if (tile != nullptr && !tile->empty &&
+                TileFlags::GetTileItemType(tile->userFlags) == static_cast<int>(TileItem_ENUM::Respawn))
+                return mine.WorldPositionFromTileIndex(row, column);
+        }
+    return mine.WorldPositionFromTileIndex(0, mine.ColumnCount() / 2);
+}
 
 void LevelCameraPreview::Update() {
     if (built_ || !mine || !mine->MapLoaded) return;

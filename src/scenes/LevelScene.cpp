@@ -20,9 +20,11 @@
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudWidgets.h"
-#include "scenes/LevelControlsAtStart.h"
 #include "scenes/LevelSceneSky.h"
+#include "scenes/MineToolsBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "ui/CameraFollow2D.h"
 #include "ui/UIDepthLabelUpdate.h"
 #include "ui/UIManager_HUD.h"
@@ -132,7 +134,9 @@ void BuildLevelScene(Scene&) {
     BuildCamera(*player);
     BuildLabels(*player, screens.hud->transform());
     BuildShopScreens(*screens.shop, screens.hud->transform());
-    GameObject::Create("LevelControlsAtStart")->AddComponent<LevelControlsAtStart>();
+    PauseMenuBuilder::AddTo(*screens.hud);
+    TutorialBuilder::AddTo();
+    MineToolsBuilder::AddTo(*player, *screens.hud);
 }
 
 const bool registered = (SceneManager::RegisterScene(LevelScene::kName, BuildLevelScene), true);

@@ -7,9 +7,10 @@ namespace lodestar {
 // tile layers, MineManager, the fog, the map serializer) and the objects kept across scenes.
 //
 // The scene holds the character (controller, input sources, model with its animator and ragdoll,
-// health), the player hub with its eight siblings, the level's physics set-up, the camera with its
-// map mode, the fog's display and the sky, the heads-up display, the inventory bar, the message
-// windows and the map's and the ragdoll's labels. Start order is declared on the types (the display
+// health, the trigger body that the mine's pickups and blocks see), the player hub with its eight
+// siblings, the level's physics set-up, the camera with its map mode, the fog's display and the sky,
+// the heads-up display, the inventory bar, the message windows, the shop and the statistics window,
+// and the map's and the ragdoll's labels. Start order is declared on the types (the display
 // and pop-ups before the hub, the backpack before it, the tanks after; the camera and the labels after
 // the controller), so the builder adds them in any order.
 class LevelScene {

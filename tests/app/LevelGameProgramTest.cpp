@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,13 @@ public:
     fs::path data() const { return dir_.path() / "run"; }
     std::string file(const std::string& name) const { return (data() / name).string(); }
 
+    // Without a script the level only starts.
     void Play(const std::string& script, int frames) {
+        std::vector<std::string> args = {"--headless", "--data-dir", data().string(), "--level", "0",
+                                         "--seed",     "7",          "--frames",      std::to_string(frames)};
+        if (!script.empty()) args.insert(args.end(), {"--script", LODESTAR_TEST_DIR "/app/" + script});
         ProgramRunner runner;
-        ProgramRun run = runner.Run("lodestar", {"--headless", "--data-dir", data().string(), "--level", "0", "--seed",
-                                                 "7", "--script", LODESTAR_TEST_DIR "/app/" + script, "--frames",
-                                                 std::to_string(frames)});
+        ProgramRun run = runner.Run("lodestar", args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.find("could not press"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("Scene added: 06_LevelScene"), std::string::npos) << run.err;
@@ -95,6 +98,18 @@ TEST(AppLevelGame, TheShopSellsLaddersAndABackpackUpgradeThatTheO2StationSaves) 
     const std::optional<PlayerStatistics> stats = SaveStore::LoadRecord<PlayerStatistics>(slot + "stats");
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->totalCashSpent, 1030);
+}
+
+TEST(AppLevelGame, DamagedSaveFilesStillLetTheLevelStart) {
+    LevelRun level;
+    fs::create_directories(level.data());
+    // Bytes that are no record at all, and a slot file cut off inside its first record.
+    const std::string noise(600, '\xF3');
+    for (const char* name : {"global.dat", "SG1L0.dat"}) std::ofstream(level.data() / name, std::ios::binary) << noise;
+    RegisterSaveTypes();
+    ASSERT_TRUE(SaveStore::SaveInt(level.file("SG1.dat") + "?tag=cash", 5000));
+    fs::resize_file(level.data() / "SG1.dat", fs::file_size(level.data() / "SG1.dat") - 2);
+    level.Play("", 200);
 }
 
 }  // namespace

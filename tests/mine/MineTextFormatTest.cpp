@@ -269,6 +269,9 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
     const std::string a = std::to_string(ground) + " " + std::to_string(column);
     const std::string below = std::to_string(ground + 1) + " " + std::to_string(column);
     const std::string shaft = std::to_string(ground + 2) + " " + std::to_string(column);
+    // A charge well clear of the shaft, in the solid ground.
+    const TileIndex blast{ground + 20, column + 20 < layout->columns - 10 ? column + 20 : column - 20};
+    const std::string crater = std::to_string(blast.row) + " " + std::to_string(blast.column);
     const std::string actions = "# a dig, a ladder, a shaft\n"
                                 "strike " + a + "\n"
                                 "strike " + std::to_string(ore.row) + " " + std::to_string(ore.column) + " 100\n"
@@ -280,6 +283,8 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
                                 "place Elevator " + shaft + "\n"
                                 "saw " + below + "\n"
                                 "saw " + below + "\n"
+                                "dynamite " + crater + "\n"
+                                "dynamite 0 0\n"
                                 "wait 1.5\n";
     const std::string file = WriteActions("lodestar-minegen-actions.txt", actions);
     const std::string saved = Scratch() + "lodestar-minegen-actions.dat";
@@ -291,7 +296,8 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
                                         "strike " + std::to_string(ore.row) + " " + std::to_string(ore.column) + " 100 true",
                                         "strike 0 0 false", "break " + below + " true", "place Ladder " + below + " true",
                                         "place Store " + a + " false", "place Elevator " + shaft + " true",
-                                        "saw " + below + " true", "saw " + below + " false", "wait 1.5 true"}));
+                                        "saw " + below + " true", "saw " + below + " false", "dynamite " + crater + " true",
+                                        "dynamite 0 0 false", "wait 1.5 true"}));
     const std::vector<std::string> pickups = SectionLines(worked.first, "pickups");
     EXPECT_NE(std::find(pickups.begin(), pickups.end(),
                         std::to_string(ore.row) + " " + std::to_string(ore.column) + " Iron"),
@@ -302,6 +308,12 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
     EXPECT_EQ(after->mine[ground + 1][column], ".") << "dug, laddered and sawn";
     for (int r = ground + 2; r < ground + 14; ++r) EXPECT_EQ(after->mine[r][column], "I3") << r;
     EXPECT_EQ(after->mine[ore.row][ore.column], ".");
+    // The crater: the charge's cell and the disc of radius 4 around it are dug out, the ring one
+    // further out is cracked or broken.
+    for (const auto& [dr, dc] : {std::pair{0, 0}, {0, 4}, {0, -4}, {4, 0}, {-4, 0}, {2, 3}, {-3, -2}})
+        EXPECT_EQ(after->mine[blast.row + dr][blast.column + dc], ".") << dr << " " << dc;
+    EXPECT_NE(after->mine[blast.row][blast.column + 5], layout->mine[blast.row][blast.column + 5]) << "the ring is hit";
+    EXPECT_EQ(after->mine[blast.row][blast.column + 6], layout->mine[blast.row][blast.column + 6]) << "beyond the ring";
     EXPECT_NE(MapSections(worked.first), MapSections(plain.first));
 
     // The saved level file brings back the worked mine.
@@ -358,6 +370,7 @@ TEST(MineTextFormatTool, ABadActionsLineIsReportedWithItsNumber) {
         {"place Teleporter 50 40\n", 1},
         {"place Ladder 50\n", 1},
         {"saw\n", 1},
+        {"dynamite 50\n", 1},
         {"wait -1\n", 1},
         {"wait 601\n", 1},
         {"wait soon\n", 1},

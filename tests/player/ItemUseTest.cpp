@@ -5,6 +5,8 @@
 
 #include "player/PlayerMineWorld.h"
 
+#include <functional>
+
 namespace lodestar {
 namespace {
 
@@ -252,7 +254,7 @@ TEST_F(ItemUseTest, TheSawCutsAroundThePlayerAndEveryFifthUseBreaksASaw) {
         Paint(cut.cell.row, cut.cell.column, ItemBrush(TileItem_ENUM::Ladder));
         const size_t mark = Texts().size();
         Forget();
-        (inventory->*cut.cut)();
+        std::invoke(cut.cut, *inventory);
         --uses;
         EXPECT_TRUE(EmptyAt(cut.cell.row, cut.cell.column)) << "uses left " << uses;
         EXPECT_EQ(Held(E::Saw), uses);

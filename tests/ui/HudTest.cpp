@@ -88,20 +88,28 @@ TEST_F(Hud, LaunchingSavesTheWayBackAndReportsTheWorld) {
     EXPECT_EQ(analytics->events[0].data,
               (AnalyticsData{{"level", std::string("Moon")}, {"blocksMined", int64_t{321}},
                              {"cashEarned", int64_t{4000}}, {"cashSpent", int64_t{1500}}}));
+}
 
-    // The tutorial counts as cleared; a challenge level reports nothing.
-    analytics->events.clear();
+// The press loads the level select and frees the screens, so each launch gets a fresh level.
+TEST_F(Hud, LaunchingFromTheTutorialCountsItCleared) {
+    auto* analytics = world.engine.Add<Analytics>(std::make_unique<AnalyticsRecorder>());
+    Start();
     levels->tutorialLevel = true;
-    hud->OnClick_LaunchButton();
+    hud->ShowLaunchButton();
+    ASSERT_TRUE(Press("LaunchButton"));
     EXPECT_EQ(SaveKeys::tutorialCleared.LoadIfPresent(), std::optional<bool>(true));
     ASSERT_EQ(analytics->events.size(), 1u);
     EXPECT_EQ(analytics->events[0].name, "Tutorial");
     EXPECT_EQ(analytics->events[0].data, (AnalyticsData{{"started", true}, {"droppedOut", false},
                                                         {"appClosed", false}, {"completed", true}}));
-    analytics->events.clear();
-    levels->tutorialLevel = false;
+}
+
+TEST_F(Hud, LaunchingFromAChallengeLevelReportsNothing) {
+    auto* analytics = world.engine.Add<Analytics>(std::make_unique<AnalyticsRecorder>());
+    Start();
     levels->challengeLevel = true;
-    hud->OnClick_LaunchButton();
+    hud->ShowLaunchButton();
+    ASSERT_TRUE(Press("LaunchButton"));
     EXPECT_TRUE(analytics->events.empty());
 }
 

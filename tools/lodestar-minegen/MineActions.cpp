@@ -8,6 +8,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tilemap/TileData.h"
 #include "player/PlayerInventory.h"
 
@@ -60,6 +61,32 @@ CellState StateOf(TileIndex cell) {
     return tile == nullptr ? CellState{} : CellState{tile->brush, tile->userFlags};
 }
 
+// Every cell of the mine layer as its record reads.
+std::vector<CellState> MineState() {
+    std::vector<CellState> cells;
+    TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
+    const TileSystem* mine = tiles != nullptr ? tiles->MineTileSystem.get() : nullptr;
+    if (mine == nullptr) return cells;
+    for (int r = 0; r < mine->RowCount(); ++r)
+        for (int c = 0; c < mine->ColumnCount(); ++c) cells.push_back(StateOf(TileIndex(r, c)));
+    return cells;
+}
+
+// A charge held still at the cell's centre (so the crater is where it was asked for), its fuse run out;
+// true when the blast changed the mine.
+bool PlaceCharge(TileIndex cell, MineManager& manager, Engine& engine) {
+    TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
+    const TileSystem* mine = tiles != nullptr ? tiles->MineTileSystem.get() : nullptr;
+    if (mine == nullptr || !manager.dynamitePrefab.valid() || !mine->InBounds(cell.row, cell.column)) return false;
+    const std::vector<CellState> before = MineState();
+    GameObject* charge = Object::Instantiate(manager.dynamitePrefab, mine->WorldPositionFromTileIndex(cell), Quaternion::identity());
+    if (Rigidbody* body = charge != nullptr ? charge->GetComponent<Rigidbody>() : nullptr) body->SetIsKinematic(true);
+    Ref<GameObject> alive = charge;
+    const float until = Time::time() + kLongestTimedSteps;
+    while (alive && Time::time() < until) engine.Step();
+    return MineState() != before;
+}
+
 }  // namespace
 
 std::optional<std::vector<MineActions::Action>> MineActions::Parse(std::string_view text, std::string& error) {
@@ -94,8 +121,8 @@ std::optional<std::vector<MineActions::Action>> MineActions::Parse(std::string_v
                 if (!strength || *strength < 1) return fail("STRENGTH is a whole number of 1 or more");
                 action.strength = *strength;
             }
-        } else if (verb == "break" || verb == "saw") {
-            action.kind = verb == "break" ? Action::Kind::Break : Action::Kind::Saw;
+        } else if (verb == "break" || verb == "saw" || verb == "dynamite") {
+            action.kind = verb == "break" ? Action::Kind::Break : verb == "saw" ? Action::Kind::Saw : Action::Kind::Dynamite;
             if (words.size() != 3) return fail(verb + " takes ROW COL");
             if (!cellAt(1)) return fail("ROW and COL are whole numbers");
         } else if (verb == "place") {
@@ -133,6 +160,7 @@ bool MineActions::Apply(const Action& action, MineManager& manager, Engine& engi
         }
         case Action::Kind::Break: changed = manager.DestroyTileAtIndex(action.cell, true, false); break;
         case Action::Kind::Saw: changed = manager.UseSawAtIndex(action.cell); break;
+        case Action::Kind::Dynamite: changed = PlaceCharge(action.cell, manager, engine); break;
         case Action::Kind::Place:
             switch (action.item) {
                 case InventoryItem_Enum::Ladder: changed = manager.PlaceLadderAtIndex(action.cell); break;

@@ -64,6 +64,7 @@ constexpr const char* kUsage =
     "                    place ITEM ROW COL         ITEM: Ladder, Support, Bridge, Elevator, O2Station,\n"
     "                                               FuelStation or Store\n"
     "                    saw ROW COL                take a ladder, shaft, bridge or support back\n"
+    "                    dynamite ROW COL           a charge held at the cell, left to blow (5 s)\n"
     "                    wait SECONDS               let game time pass (0 to 600): pickups settle,\n"
     "                                               dug-out stones fall and land\n"
     "                  ROW and COL number the cells as the text output does; '#' starts a comment line\n"

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, LayerMask::LayerCount> kLayerNames = {
     "Support",       "Climable",      "Ladder",         "ElevatorRange",
     "Background",    "PassThrough",   "LadderPassThrough",
     "",              "Ragdoll",       "FallingTile",    "",           "Latched",
-    "",              "",              "",               "",           "",       "",
+    "",              "MiningLaser",   "",               "",           "",       "",
     "",              "",              "",
 };
 }  // namespace

@@ -146,12 +146,12 @@ void RenderContext::DrawScreenTexture(Texture& texture, const PixelRect* src, co
     ++renderer_.drawCalls;
 }
 
-void RenderContext::DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color tint, bool flipX) {
+void RenderContext::DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color tint, bool flipX, BlendMode blend) {
     if (!sprite.valid()) return;
     Texture* texture = renderer_.TextureOf(sprite.bitmap);
     if (texture == nullptr || rect.width <= 0 || rect.height <= 0 || tint.a <= 0.0f) return;
     Bind();
-    backend_.DrawTexture(*texture, nullptr, ToBackend(rect), 0.0, ToColor32(tint), flipX, false, BlendMode::Blend);
+    backend_.DrawTexture(*texture, nullptr, ToBackend(rect), 0.0, ToColor32(tint), flipX, false, blend);
     ++renderer_.drawCalls;
 }
 

@@ -49,7 +49,9 @@ public:
     void DrawWorldLine(const Vector3& a, const Vector3& b, Color color);
     void DrawWorldRect(const Rect& rect, float z, Color color, bool filled);
 
-    void DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color tint = Color::white(), bool flipX = false);
+    // An opaque picture may be drawn with BlendMode::None: a scaled copy is far cheaper than a blended one.
+    void DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color tint = Color::white(), bool flipX = false,
+                          BlendMode blend = BlendMode::Blend);
     // Stretches the middle and keeps the borders (scaled by borderScale) of a nine-slice sprite.
     void DrawScreenSpriteSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint = Color::white());
     // Only the part of the sprite inside the fraction of the rectangle (fill bars).

@@ -89,11 +89,11 @@ void Renderer::ClearView(Camera& camera, RenderImage* target) {
         case CameraClearFlags::Skybox: {
             const Sprite& sky = RenderSettings::skybox();
             if (sky.valid()) {
-                // Cover the view, keeping the picture's proportions.
+                // Cover the view, keeping the picture's proportions. A sky is opaque: copied, not blended.
                 float scale = Mathf::Max(pr.width / sky.width(), pr.height / sky.height());
                 float w = sky.width() * scale, h = sky.height() * scale;
-                ctx.FillScreenRect(pr, camera.backgroundColor);
-                ctx.DrawScreenSprite(sky, Rect(pr.x + (pr.width - w) * 0.5f, pr.y + (pr.height - h) * 0.5f, w, h));
+                ctx.DrawScreenSprite(sky, Rect(pr.x + (pr.width - w) * 0.5f, pr.y + (pr.height - h) * 0.5f, w, h),
+                                     Color::white(), false, BlendMode::None);
                 break;
             }
             ctx.FillScreenRect(pr, camera.backgroundColor);

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace lodestar {
@@ -28,6 +30,28 @@ SDL_BlendMode ToSdl(BlendMode blend) {
         case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
     }
     return SDL_BLENDMODE_BLEND;
+}
+
+// SDL's software renderer scales the whole source of a scaled copy that crosses the viewport's edge
+// into a temporary surface first, so a tile span reaching far off screen cost many screens of pixels.
+// Trims an upright copy to the whole source pixels that reach the viewport, keeping their places on
+// screen; false when nothing of it is in view.
+bool TrimToViewport(const SDL_Rect& view, SDL_Rect& src, SDL_FRect& dst) {
+    const auto trim = [](float viewStart, float viewEnd, int& from, int& size, float& at, float& length) {
+        const float perPixel = length / static_cast<float>(size);
+        const float visibleStart = std::max(at, viewStart), visibleEnd = std::min(at + length, viewEnd);
+        if (visibleStart >= visibleEnd) return false;
+        const int first = std::max(from, from + static_cast<int>(std::floor((visibleStart - at) / perPixel)));
+        const int last = std::min(from + size, from + static_cast<int>(std::ceil((visibleEnd - at) / perPixel)));
+        at += static_cast<float>(first - from) * perPixel;
+        length = static_cast<float>(last - first) * perPixel;
+        from = first;
+        size = last - first;
+        return size > 0;
+    };
+    // Copies are placed from the viewport's own corner.
+    return trim(0.0f, static_cast<float>(view.w), src.x, src.w, dst.x, dst.w) &&
+           trim(0.0f, static_cast<float>(view.h), src.y, src.h, dst.y, dst.h);
 }
 }  // namespace
 
@@ -188,17 +212,18 @@ void SdlRenderBackend::DrawTexture(Texture& texture, const PixelRect* src, const
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
-    SDL_Rect s;
+    SDL_Rect s{0, 0, texture.width(), texture.height()};
     if (src != nullptr)
         s = SDL_Rect{static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
                      static_cast<int>(src->h)};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (angle == 0.0 && flip == 0)
-        SDL_RenderCopyF(renderer_, t, src != nullptr ? &s : nullptr, &d);
-    else
-        SDL_RenderCopyExF(renderer_, t, src != nullptr ? &s : nullptr, &d, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0.0 && flip == 0) {
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer_, &view);
+        if (s.w > 0 && s.h > 0 && TrimToViewport(view, s, d)) SDL_RenderCopyF(renderer_, t, &s, &d);
+    } else
+        SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderBackend::FillRect(const PixelRect& rect, Color32 c, BlendMode blend) {

@@ -4,6 +4,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderImage.h"
+#include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileChunkCache.h"
 #include "platform/render/art/ArtLibrary.h"
@@ -13,6 +14,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace lodestar {
 namespace {
@@ -169,6 +172,39 @@ TEST(RenderEffects, ImageEffectsOnTheCameraObjectDrawTheFrame) {
     Bitmap frame = world.renderer().CaptureFrame();
     EXPECT_EQ(frame.GetPixel(2, 29), Color32(255, 0, 0));  // the effect's square, bottom-left
     EXPECT_EQ(frame.GetPixel(20, 10), Color32(0, 0, 255));  // the camera's picture passed through
+}
+
+// A scaled copy reaching far off the frame is trimmed to the source pixels in view; each keeps its
+// place on screen.
+TEST(RenderScaledCopy, APictureReachingOffTheFrameKeepsItsPixelsInPlace) {
+    auto backend = SdlRenderBackend::CreateOffscreen(32, 8);
+    ASSERT_NE(backend, nullptr);
+    const Color32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), black(0, 0, 0);
+    Bitmap strip(4, 1);
+    for (int x = 0; x < 4; ++x) strip.SetPixel(x, 0, x == 0 ? red : x == 1 ? green : blue);
+    auto texture = backend->CreateTexture(strip);
+    struct Case {
+        float x, width;
+        std::vector<std::pair<int, Color32>> expected;
+    };
+    // 100 frame pixels a source pixel, so the frame sees at most two of them.
+    const std::vector<Case> cases = {
+        {-70.0f, 400.0f, {{0, red}, {29, red}, {30, green}, {31, green}}},
+        {-170.0f, 400.0f, {{0, green}, {29, green}, {30, blue}}},
+        {20.0f, 400.0f, {{19, black}, {20, red}, {31, red}}},
+        {-500.0f, 400.0f, {{0, black}, {31, black}}},
+        {40.0f, 400.0f, {{0, black}, {31, black}}},
+        // Unscaled, partly off the left edge.
+        {-1.0f, 4.0f, {{0, green}, {1, blue}, {2, blue}, {3, black}}},
+    };
+    for (const Case& c : cases) {
+        backend->Clear(black);
+        backend->DrawTexture(*texture, nullptr, PixelRect{c.x, 0.0f, c.width, 8.0f}, 0.0, Color32(255, 255, 255),
+                             false, false, BlendMode::None);
+        Bitmap frame;
+        ASSERT_TRUE(backend->ReadPixels(frame));
+        for (const auto& [x, colour] : c.expected) EXPECT_EQ(frame.GetPixel(x, 4), colour) << "at " << c.x << ", pixel " << x;
+    }
 }
 
 TEST(RenderArt, EveryLookOfTheContractIsPaintedAndUnknownOnesWarnOnce) {

@@ -1,6 +1,7 @@
 #include "platform/render/art/ArtLibrary.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/art/EffectArt.h"
 #include "platform/render/art/HudArt.h"
 #include "platform/render/art/ItemArt.h"
 #include "platform/render/art/KitArt.h"
@@ -25,6 +26,7 @@ ArtLibrary::ArtLibrary() {
     TileArt::Paint(*this);
     OreArt::Paint(*this);
     ItemArt::Paint(*this);
+    EffectArt::Paint(*this);
     MinerArt::Paint(*this);
     HudArt::Paint(*this);
     StarMapArt::Paint(*this);

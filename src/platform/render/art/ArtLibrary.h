@@ -21,6 +21,7 @@ namespace lodestar {
 //   icon/<item name>                        inventory icons, named after the item's key
 //                                           ("JET PACK" -> icon/jet_pack)
 //   hud/<name>                              buttons, gauges, panels, the joystick
+//   fx/<name>                               effect particles and overlays (dust, spark, EffectArt's)
 //   starmap/star                            a star of the galaxy map, white for tinting
 //   menu/..., flag/<language>, planet/<world>  the front end's pictures (MenuArt)
 // Tiles are 16 x 16 pixels at 16 pixels per unit with the pivot at the centre; larger looks say

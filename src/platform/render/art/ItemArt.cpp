@@ -337,6 +337,27 @@ Bitmap Prospector() {
     p.Outline(kInk);
     return b;
 }
+// The bag a dead miner leaves: a canvas sack with its flap, strap and buckle.
+Bitmap DroppedBackpack() {
+    Bitmap b(12, 12);
+    Painter p(b, 15);
+    Ramp cloth = Ramp::From(Hex(0x8a6a3c));
+    auto sack = [](int x, int y) {
+        if (y < 3 || y > 11) return false;
+        const float half = y < 5 ? 3.5f : 4.5f;
+        return std::fabs(x + 0.5f - 6.0f) <= half;
+    };
+    p.ShadeBlob(sack, cloth);
+    p.Rect(2, 3, 8, 3, cloth.light);
+    p.Rect(2, 5, 8, 1, cloth.shadow);
+    p.Line(4, 2, 4, 0, Hex(0x5a4028));
+    p.Line(7, 2, 7, 0, Hex(0x5a4028));
+    p.Line(4, 0, 7, 0, Hex(0x5a4028));
+    p.Rect(5, 6, 2, 2, Hex(0xd8b040));
+    p.Set(5, 6, Hex(0xf8e080));
+    p.Outline(kInk);
+    return b;
+}
 }  // namespace
 
 void ItemArt::Paint(ArtLibrary& art) {
@@ -359,6 +380,7 @@ void ItemArt::Paint(ArtLibrary& art) {
     art.Add("item/teleporter", Teleporter(), Vector2(0.5f, 8.0f / 24.0f));
     art.Add("item/dynamite", Dynamite());
     art.Add("item/prospector", Prospector());
+    art.Add("item/dropped_backpack", DroppedBackpack());
     // Effect particles: rock dust and sparks.
     Bitmap dust(4, 4);
     Painter d(dust, 13);
