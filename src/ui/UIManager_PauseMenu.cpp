@@ -65,12 +65,9 @@ void UIManager_PauseMenu::ShowPauseMenu() {
     PlaySfx("PopUp");
     timeScaleBeforePause_ = Time::timeScale();
     Time::SetTimeScale(0.0f);
-    Show(pauseWindow, true);
+    ShowPauseScreen(true);
     Show(pauseImage1, false);
     Show(pauseImage2, false);
-    Show(achievementsButton, true);
-    Show(leaderboardButton, true);
-    Show(googleButton, true);
     if (UIManager_Inventory* bar = Singleton<UIManager_Inventory>::Instance()) bar->HideInventoryFromShop();
     if (UIManager_HUD* hud = Singleton<UIManager_HUD>::Instance()) hud->HideUIControls(true);
     if (PlayerManager* player = Singleton<PlayerManager>::Instance()) {
@@ -92,31 +89,29 @@ void UIManager_PauseMenu::HidePauseMenu() {
         bar->UpdateUI();
         bar->ShowInventoryFromShop();
     }
-    Show(pauseWindow, false);
+    ShowPauseScreen(false);
     Show(pauseImage1, true);
     Show(pauseImage2, true);
-    Show(achievementsButton, false);
-    Show(leaderboardButton, false);
-    Show(googleButton, false);
     if (UIManager_Tutorial* tutorial = Tutorial()) tutorial->ShowAllToolTips();
+}
+
+void UIManager_PauseMenu::ShowPauseScreen(bool shown) {
+    Show(pauseWindow, shown);
+    Show(achievementsButton, shown);
+    Show(leaderboardButton, shown);
+    Show(googleButton, shown);
 }
 
 // ---- Quitting --------------------------------------------------------------------------------------
 
 void UIManager_PauseMenu::QuitButtonPressed() {
     Show(warningWindow, true);
-    Show(pauseWindow, false);
-    Show(achievementsButton, false);
-    Show(leaderboardButton, false);
-    Show(googleButton, false);
+    ShowPauseScreen(false);
 }
 
 void UIManager_PauseMenu::QuitButton_NO_Pressed() {
     Show(warningWindow, false);
-    Show(pauseWindow, true);
-    Show(achievementsButton, true);
-    Show(leaderboardButton, true);
-    Show(googleButton, true);
+    ShowPauseScreen(true);
 }
 
 void UIManager_PauseMenu::QuitButton_YES_Pressed() {

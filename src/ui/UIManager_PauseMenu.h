@@ -39,6 +39,9 @@ public:
 
     void ShowPauseMenu();
     void HidePauseMenu();
+    // The pause screen itself with its game-service buttons, without the pause: a window over it
+    // (the quit question, a game-service window) hides it while it is open.
+    void ShowPauseScreen(bool shown);
     void QuitButtonPressed();
     void QuitButton_YES_Pressed();
     void QuitButton_NO_Pressed();

@@ -87,6 +87,7 @@ TEST_F(DroppedBag, GivesBackTheLastOresDroppedAsFarAsTheyFitAndWaitsWithTheRest)
 TEST_F(DroppedBag, TheDeadTakeNothingAndOnlyThePlayerTouchesIt) {
     Start();
     DroppedBackpack* bag = Bag({O::Gold, O::Ruby});
+    Ref<GameObject> alive = bag->gameObject();
     player->playerDead = true;
     Touch();
     EXPECT_EQ(bag->backpackList.size(), 2u);
@@ -96,7 +97,7 @@ TEST_F(DroppedBag, TheDeadTakeNothingAndOnlyThePlayerTouchesIt) {
     EXPECT_EQ(bag->backpackList.size(), 2u) << "not tagged Player";
     character->tag = "Player";
     Touch();
-    EXPECT_TRUE(bag->collected);
+    EXPECT_FALSE(alive) << "taken whole, the bag goes";
     EXPECT_EQ(backpack->backpackList, (std::vector<O>{O::Ruby, O::Gold}));
 }
 

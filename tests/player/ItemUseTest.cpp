@@ -290,7 +290,7 @@ TEST_F(ItemUseTest, ABridgeOrAnElevatorGoesBesideThePlayerAndEndsItsMode) {
             ModesOff();
             inventory->Use(E::Bridge, kCell);
             ASSERT_TRUE(inventory->bridgeActive);
-            (inventory->*b.place)();
+            std::invoke(b.place, *inventory);
             if (!refusedFirst) --held;
             EXPECT_EQ(Held(E::Bridge), held) << b.column;
             EXPECT_EQ(ItemIn(bridges(), kRow + 1, b.column), refusedFirst ? -1 : static_cast<int>(TileItem_ENUM::Bridge));
@@ -311,7 +311,7 @@ TEST_F(ItemUseTest, ABridgeOrAnElevatorGoesBesideThePlayerAndEndsItsMode) {
         EmptyRoom(kCell, 2);
         ModesOff();
         inventory->Use(E::Elevator, kCell);
-        (inventory->*e.place)();
+        std::invoke(e.place, *inventory);
         EXPECT_EQ(Held(E::Elevator), --held);
         EXPECT_FALSE(inventory->elevatorActive);
         // Twelve pieces down from the cell.

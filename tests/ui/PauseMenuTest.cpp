@@ -197,7 +197,17 @@ TEST_F(PauseMenu, OptionsShowTheSavedChoicesAndSaveEachChangeAtOnce) {
     EXPECT_EQ(SaveKeys::tapControls.LoadIfPresent(), std::optional<bool>(false));
 }
 
-TEST_F(PauseMenu, QuittingReportsWhereThePlayerLeftAndSavesNothing) {
+struct QuitCase {
+    const char* what;
+    bool tutorial, challenge;
+    std::vector<AnalyticsRecorder::Entry> events;
+};
+
+// Quitting loads the menu and frees the level's screens, so each case gets a level of its own.
+class PauseMenuQuit : public PauseMenu, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(PauseMenuQuit, QuittingReportsWhereThePlayerLeftAndSavesNothing) {
+    const QuitCase& c = GetParam();
     auto* analytics = world.engine.Add<Analytics>(std::make_unique<AnalyticsRecorder>());
     Start();
     player->playerStats.totalTilesMined = 77;
@@ -215,39 +225,37 @@ TEST_F(PauseMenu, QuittingReportsWhereThePlayerLeftAndSavesNothing) {
     EXPECT_TRUE(Shown(menu->pauseWindow) && Shown(menu->achievementsButton));
     EXPECT_TRUE(analytics->events.empty());
 
-    struct Case {
-        const char* what;
-        bool tutorial, challenge;
-        std::vector<AnalyticsRecorder::Entry> events;
-    };
-    const std::vector<Case> cases = {
-        {"a world", false, false,
-         {{"PlayerProgress",
-           {{"level", std::string("Ice")}, {"blocksMined", int64_t{77}}, {"cashEarned", int64_t{900}},
-            {"cashSpent", int64_t{250}}}}}},
-        {"the tutorial", true, false,
-         {{"Tutorial", {{"started", true}, {"droppedOut", true}, {"appClosed", false}, {"completed", false}}}}},
-        {"a challenge level", false, true, {}},
-    };
     const auto files = SaveFiles();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        analytics->events.clear();
-        levels->tutorialLevel = c.tutorial;
-        levels->challengeLevel = c.challenge;
-        menu->QuitButton_YES_Pressed();
-        ASSERT_EQ(analytics->events.size(), c.events.size());
-        for (size_t i = 0; i < c.events.size(); ++i) {
-            EXPECT_EQ(analytics->events[i].name, c.events[i].name);
-            EXPECT_EQ(analytics->events[i].data, c.events[i].data);
-        }
-        EXPECT_EQ(Time::timeScale(), 1.0f);
+    levels->tutorialLevel = c.tutorial;
+    levels->challengeLevel = c.challenge;
+    ASSERT_TRUE(Press("PauseWindow/QuitButton"));
+    ASSERT_TRUE(Press("WarningWindow/YesButton"));
+    ASSERT_EQ(analytics->events.size(), c.events.size());
+    for (size_t i = 0; i < c.events.size(); ++i) {
+        EXPECT_EQ(analytics->events[i].name, c.events[i].name);
+        EXPECT_EQ(analytics->events[i].data, c.events[i].data);
     }
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(SaveFiles(), files);
     Frames(1);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "01_MenuScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FromEachKindOfLevel, PauseMenuQuit,
+    ::testing::Values(
+        QuitCase{"a world", false, false,
+                 {{"PlayerProgress",
+                   {{"level", std::string("Ice")}, {"blocksMined", int64_t{77}}, {"cashEarned", int64_t{900}},
+                    {"cashSpent", int64_t{250}}}}}},
+        QuitCase{"the tutorial", true, false,
+                 {{"Tutorial",
+                   {{"started", true}, {"droppedOut", true}, {"appClosed", false}, {"completed", false}}}}},
+        QuitCase{"a challenge level", false, true, {}}),
+    [](const ::testing::TestParamInfo<QuitCase>& info) {
+        return std::string(info.param.challenge ? "Challenge" : info.param.tutorial ? "Tutorial" : "World");
+    });
 
 TEST_F(PauseMenu, TheContactLinkIsOneEscapedMailtoAddress) {
     auto* opener = world.engine.Add<UrlOpener>(std::make_unique<UrlOpenRecorder>());

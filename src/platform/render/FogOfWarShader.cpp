@@ -83,6 +83,7 @@ public:
         for (int i = win.i0; i <= win.i1; ++i) xs[static_cast<size_t>(i - win.i0)] = screenX(i);
         std::vector<Color32> row(static_cast<size_t>(win.i1 - win.i0));
         const Color32 clear(255, 255, 255, 255);
+        std::vector<std::pair<Rect, Color32>> runs;
         for (int j = win.j0; j < win.j1; ++j) {
             float y0 = screenY(j), y1 = screenY(j + 1);
             if (y1 <= y0) continue;
@@ -90,10 +91,11 @@ public:
             for (size_t i = 0; i < row.size();) {
                 size_t run = i + 1;
                 while (run < row.size() && row[run] == row[i]) ++run;
-                if (row[i] != clear) ctx.FillScreenRect(Rect(xs[i], y0, xs[run] - xs[i], y1 - y0), row[i], BlendMode::Multiply);
+                if (row[i] != clear) runs.emplace_back(Rect(xs[i], y0, xs[run] - xs[i], y1 - y0), row[i]);
                 i = run;
             }
         }
+        ctx.FillScreenRects(runs, BlendMode::Multiply);
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lodestar {
 
@@ -14,6 +15,11 @@ enum class BlendMode { None, Blend, Add, Multiply };
 // A rectangle in backend pixels: origin at the top-left corner of the target, y downward.
 struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
+};
+
+struct FilledRect {
+    PixelRect rect;
+    Color32 color;
 };
 
 // What the Renderer draws with. Coordinates here are the target's pixels with y downward; the
@@ -43,6 +49,10 @@ public:
     virtual void DrawTexture(Texture& texture, const PixelRect* src, const PixelRect& dst, double angle,
                              Color32 tint, bool flipX, bool flipY, BlendMode blend) = 0;
     virtual void FillRect(const PixelRect& rect, Color32 color, BlendMode blend) = 0;
+    // FillRect for each, in order; a backend that keeps its pixels in memory may do them at once.
+    virtual void FillRects(const std::vector<FilledRect>& rects, BlendMode blend) {
+        for (const FilledRect& r : rects) FillRect(r.rect, r.color, blend);
+    }
     virtual void DrawLine(float x0, float y0, float x1, float y1, Color32 color) = 0;
 
     // Called once the frame is drawn: copies the frame when asked, then shows it.

@@ -4,6 +4,7 @@
 #include "platform/render/RenderImage.h"
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lodestar {
@@ -146,10 +147,48 @@ void RenderContext::DrawScreenTexture(Texture& texture, const PixelRect* src, co
     ++renderer_.drawCalls;
 }
 
+bool RenderContext::DrawComposite(const Sprite& sprite, const std::vector<Renderer::Piece>& pieces, Color tint, BlendMode blend) {
+    if (pieces.empty()) return true;
+    int x0 = pieces[0].x, y0 = pieces[0].y, x1 = x0, y1 = y0;
+    for (const Renderer::Piece& p : pieces) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x + p.w);
+        y1 = std::max(y1, p.y + p.h);
+    }
+    if (x1 <= 0 || y1 <= 0 || x0 >= width_ || y0 >= height_) return true;
+    std::vector<Renderer::Piece> placed = pieces;
+    for (Renderer::Piece& p : placed) {
+        p.x -= x0;
+        p.y -= y0;
+    }
+    Texture* texture = renderer_.CompositeOf(sprite.bitmap, placed, x1 - x0, y1 - y0);
+    if (texture == nullptr) return false;
+    Bind();
+    backend_.DrawTexture(*texture, nullptr,
+                         PixelRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                                   static_cast<float>(y1 - y0)},
+                         0.0, ToColor32(tint), false, false, blend);
+    ++renderer_.drawCalls;
+    return true;
+}
+
+Renderer::Piece RenderContext::PieceOf(const PixelRect& src, const Rect& rect) const {
+    // Placed as the backend places a scaled copy: each edge truncated.
+    const PixelRect d = ToBackend(rect);
+    return {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h),
+            static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+}
+
 void RenderContext::DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color tint, bool flipX, BlendMode blend) {
     if (!sprite.valid()) return;
     Texture* texture = renderer_.TextureOf(sprite.bitmap);
     if (texture == nullptr || rect.width <= 0 || rect.height <= 0 || tint.a <= 0.0f) return;
+    // A scaled copy is drawn from a picture of the size it lands at, once that size holds.
+    const PixelRect whole{0, 0, static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
+    const Renderer::Piece piece = PieceOf(whole, rect);
+    const bool scaled = piece.w != piece.srcW || piece.h != piece.srcH;
+    if (scaled && !flipX && piece.w > 0 && piece.h > 0 && DrawComposite(sprite, {piece}, tint, blend)) return;
     Bind();
     backend_.DrawTexture(*texture, nullptr, ToBackend(rect), 0.0, ToColor32(tint), flipX, false, blend);
     ++renderer_.drawCalls;
@@ -181,20 +220,40 @@ void RenderContext::DrawScreenSpriteSliced(const Sprite& sprite, const Rect& rec
     float srcX[4] = {0, l, sw - r, sw}, srcY[4] = {0, t, sh - b, sh};
     float dstX[4] = {rect.x, rect.x + dl, rect.xMax() - dr, rect.xMax()};
     float dstTop[4] = {rect.yMax(), rect.yMax() - dt, rect.y + db, rect.y};
+    std::vector<std::pair<PixelRect, Rect>> parts;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             PixelRect src{srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j]};
             Rect dst(dstX[i], dstTop[j + 1], dstX[i + 1] - dstX[i], dstTop[j] - dstTop[j + 1]);
             if (src.w <= 0 || src.h <= 0 || dst.width <= 0 || dst.height <= 0) continue;
-            DrawScreenTexture(*texture, &src, dst, tint);
+            parts.emplace_back(src, dst);
         }
     }
+    // The nine parts as one picture, once the panel's size holds: one unscaled copy instead of nine scaled.
+    std::vector<Renderer::Piece> pieces;
+    for (const auto& [src, dst] : parts) {
+        Renderer::Piece piece = PieceOf(src, dst);
+        if (piece.w > 0 && piece.h > 0) pieces.push_back(piece);
+    }
+    if (tint.a > 0.0f && DrawComposite(sprite, pieces, tint, BlendMode::Blend)) return;
+    for (const auto& [src, dst] : parts) DrawScreenTexture(*texture, &src, dst, tint);
 }
 
 void RenderContext::FillScreenRect(const Rect& rect, Color color, BlendMode blend) {
     if (rect.width <= 0 || rect.height <= 0) return;
     Bind();
     backend_.FillRect(ToBackend(rect), ToColor32(color), color.a >= 1.0f && blend == BlendMode::Blend ? BlendMode::None : blend);
+    ++renderer_.drawCalls;
+}
+
+void RenderContext::FillScreenRects(const std::vector<std::pair<Rect, Color32>>& rects, BlendMode blend) {
+    std::vector<FilledRect> filled;
+    filled.reserve(rects.size());
+    for (const auto& [rect, color] : rects)
+        if (rect.width > 0 && rect.height > 0) filled.push_back({ToBackend(rect), color});
+    if (filled.empty()) return;
+    Bind();
+    backend_.FillRects(filled, blend);
     ++renderer_.drawCalls;
 }
 

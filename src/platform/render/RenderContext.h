@@ -6,11 +6,14 @@
 #include "platform/core/Vector3.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextCache.h"
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lodestar {
 
@@ -59,6 +62,8 @@ public:
     void DrawScreenTexture(Texture& texture, const PixelRect* src, const Rect& rect, Color tint = Color::white(),
                            BlendMode blend = BlendMode::Blend, float angle = 0.0f);
     void FillScreenRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Blend);
+    // Many rectangles of one blend at once (the fog's runs).
+    void FillScreenRects(const std::vector<std::pair<Rect, Color32>>& rects, BlendMode blend);
     void DrawScreenLine(Vector2 a, Vector2 b, Color color);
     void DrawText(const std::string& text, const TextStyle& style, const Rect& rect);
     // Limits screen and world drawing to a rectangle of the screen; none lifts the limit.
@@ -69,6 +74,9 @@ private:
     bool ScreenQuad(const Vector3& center, Vector2 size, float angle, Rect& rect, float& screenAngle) const;
     void Bind();
     PixelRect ToBackend(const Rect& r) const;
+    Renderer::Piece PieceOf(const PixelRect& src, const Rect& rect) const;
+    // Draws pieces of a sprite as one cached picture; false when there is none yet (draw them as they are).
+    bool DrawComposite(const Sprite& sprite, const std::vector<Renderer::Piece>& pieces, Color tint, BlendMode blend);
     void DrawTextLayer(Texture& texture, int w, int h, float x, float y, Color color);
 
     Renderer& renderer_;

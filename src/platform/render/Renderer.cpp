@@ -21,6 +21,7 @@ Renderer::~Renderer() {
     // Textures belong to the backend's device; free them first.
     textures_.clear();
     copies_.clear();
+    composites_.clear();
     text_.reset();
     frameTextures_[0].reset();
     frameTextures_[1].reset();
@@ -43,7 +44,50 @@ Bitmap ScaledCopy(const Bitmap& src, int scale, bool flipX, bool flipY) {
     }
     return out;
 }
+
+// The software renderer's nearest-pixel stretch: 16.16 steps, sampled from the middle of the first.
+void StretchPiece(const Bitmap& src, const Renderer::Piece& p, Bitmap& out) {
+    const uint32_t stepX = (static_cast<uint32_t>(p.srcW) << 16) / static_cast<uint32_t>(p.w);
+    const uint32_t stepY = (static_cast<uint32_t>(p.srcH) << 16) / static_cast<uint32_t>(p.h);
+    uint32_t posY = stepY / 2;
+    for (int y = 0; y < p.h; ++y, posY += stepY) {
+        const int sy = p.srcY + static_cast<int>(posY >> 16), dy = p.y + y;
+        if (dy < 0 || dy >= out.height() || sy < 0 || sy >= src.height()) continue;
+        const Color32* row = &src.pixels()[static_cast<size_t>(sy) * src.width()];
+        Color32* dst = &out.pixels()[static_cast<size_t>(dy) * out.width()];
+        uint32_t posX = stepX / 2;
+        for (int x = 0; x < p.w; ++x, posX += stepX) {
+            const int sx = p.srcX + static_cast<int>(posX >> 16), dx = p.x + x;
+            if (dx >= 0 && dx < out.width() && sx >= 0 && sx < src.width()) dst[dx] = row[sx];
+        }
+    }
+}
 }  // namespace
+
+Texture* Renderer::CompositeOf(const std::shared_ptr<const Bitmap>& bitmap, const std::vector<Piece>& pieces, int width,
+                               int height) {
+    if (bitmap == nullptr || bitmap->empty() || width <= 0 || height <= 0 || pieces.empty()) return nullptr;
+    CompositeKey key{bitmap.get(), width, height, {}};
+    key.pieces.reserve(pieces.size() * 8);
+    for (const Piece& p : pieces) {
+        if (p.srcW <= 0 || p.srcH <= 0 || p.w <= 0 || p.h <= 0) return nullptr;
+        key.pieces.insert(key.pieces.end(), {p.srcX, p.srcY, p.srcW, p.srcH, p.x, p.y, p.w, p.h});
+    }
+    auto [it, added] = composites_.try_emplace(std::move(key));
+    CachedTexture& slot = it->second;
+    const bool askedLastFrame = !added && slot.lastUsed + 1 >= frames_;
+    slot.lastUsed = frames_;
+    if (slot.texture != nullptr && slot.bitmap.lock() == bitmap && slot.version == bitmap->version())
+        return slot.texture.get();
+    if (!askedLastFrame) return nullptr;
+    Bitmap picture(width, height);
+    picture.Fill(Color32(0, 0, 0, 0));
+    for (const Piece& p : pieces) StretchPiece(*bitmap, p, picture);
+    slot.texture = backend_->CreateTexture(picture);
+    slot.bitmap = bitmap;
+    slot.version = bitmap->version();
+    return slot.texture.get();
+}
 
 Texture* Renderer::TextureOf(const std::shared_ptr<const Bitmap>& bitmap, int scale, bool flipX, bool flipY) {
     if (bitmap == nullptr || bitmap->empty()) return nullptr;
@@ -222,6 +266,8 @@ void Renderer::EndFrame() {
     // Scaled copies are big; only those drawn lately are kept.
     if (frames_ % 60 == 0)
         std::erase_if(copies_, [this](const auto& kv) { return kv.second.bitmap.expired() || frames_ - kv.second.lastUsed > 120; });
+    if (frames_ % 60 == 30)
+        std::erase_if(composites_, [this](const auto& kv) { return frames_ - kv.second.lastUsed > 120; });
 }
 
 Bitmap Renderer::CaptureFrame() {

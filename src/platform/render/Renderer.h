@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace lodestar {
 
@@ -36,6 +37,17 @@ public:
     // whole scale above 1 or a flip, of a copy made so: the software renderer copies those pixel for
     // pixel, much faster than it stretches or turns them.
     Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap, int scale = 1, bool flipX = false, bool flipY = false);
+
+    // A part of a bitmap (srcX..srcH, in its pixels) stretched into a place (x..h) of a picture.
+    struct Piece {
+        int srcX, srcY, srcW, srcH, x, y, w, h;
+    };
+    // A width x height picture of pieces of a bitmap, each stretched by nearest pixel as the software
+    // renderer samples a scaled copy, so that copying it unscaled shows what copying the pieces scaled
+    // would, at a fraction of the cost. Made once a layout has been asked for two frames running (a
+    // size that changes every frame is not worth a picture), remade when the bitmap changes; none
+    // until then.
+    Texture* CompositeOf(const std::shared_ptr<const Bitmap>& bitmap, const std::vector<Piece>& pieces, int width, int height);
 
     void Render() override;
     void EndFrame() override;
@@ -69,6 +81,15 @@ private:
         }
     };
 
+    struct CompositeKey {
+        const Bitmap* bitmap;
+        int width, height;
+        std::vector<int> pieces;
+        bool operator<(const CompositeKey& o) const {
+            return std::tie(bitmap, width, height, pieces) < std::tie(o.bitmap, o.width, o.height, o.pieces);
+        }
+    };
+
     void RenderCamera(Camera& camera);
     void DrawWorld(Camera& camera, class RenderImage* target);
     void ClearView(Camera& camera, class RenderImage* target);
@@ -78,6 +99,7 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unordered_map<const Bitmap*, CachedTexture> textures_;
     std::map<CopyKey, CachedTexture> copies_;
+    std::map<CompositeKey, CachedTexture> composites_;
     std::unique_ptr<Texture> frameTextures_[2];
     bool keepFrames_ = false;
     Bitmap lastFrame_;

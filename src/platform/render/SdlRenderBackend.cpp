@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -53,6 +57,32 @@ bool TrimToViewport(const SDL_Rect& view, SDL_Rect& src, SDL_FRect& dst) {
     return trim(0.0f, static_cast<float>(view.w), src.x, src.w, dst.x, dst.w) &&
            trim(0.0f, static_cast<float>(view.h), src.y, src.h, dst.y, dst.h);
 }
+// v / 255 rounded down, for v up to 255 * 255: SDL's multiplied fill rounds so.
+constexpr uint32_t Div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// Each colour channel of count ARGB pixels times the colour's; the alpha stays.
+void MultiplyRow(uint32_t* row, int count, Color32 c) {
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, as 16-bit lanes (blue, green, red, alpha in memory).
+    const __m128i factor = _mm_setr_epi16(c.b, c.g, c.r, 255, c.b, c.g, c.r, 255), zero = _mm_setzero_si128(),
+                  one = _mm_set1_epi16(1);
+    const auto times = [&](__m128i lanes) {
+        const __m128i v = _mm_mullo_epi16(lanes, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i out = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint32_t p = row[x];
+        row[x] = (p & 0xff000000u) | (Div255(((p >> 16) & 0xff) * c.r) << 16) | (Div255(((p >> 8) & 0xff) * c.g) << 8) |
+                 Div255((p & 0xff) * c.b);
+    }
+}
 }  // namespace
 
 SdlTexture::~SdlTexture() {
@@ -81,7 +111,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0) {
+        Log::Info(std::string("Renderer: ") + info.name);
+        backend->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     return backend;
 }
 
@@ -99,6 +132,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
         Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
         return nullptr;
     }
+    backend->software_ = true;
     return backend;
 }
 
@@ -192,6 +226,7 @@ void SdlRenderBackend::SetTarget(Texture* target) {
 }
 
 void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+    clipped_ = clip.has_value();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -231,6 +266,30 @@ void SdlRenderBackend::FillRect(const PixelRect& rect, Color32 c, BlendMode blen
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderBackend::FillRects(const std::vector<FilledRect>& rects, BlendMode blend) {
+    // Only a texture of the software renderer has its pixels in reach, and only whole, unclipped
+    // multiplies are done here; the rest goes through SDL as before.
+    if (blend != BlendMode::Multiply || !software_ || target_ == nullptr || clipped_ || rects.empty()) {
+        RenderBackend::FillRects(rects, blend);
+        return;
+    }
+    const int w = target_->width(), h = target_->height();
+    pixels_.resize(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels_.data(), w * 4) != 0) {
+        RenderBackend::FillRects(rects, blend);
+        return;
+    }
+    for (const FilledRect& r : rects) {
+        // Placed and sized as SDL places a filled rectangle: truncated, at least one pixel.
+        const int x0 = std::max(0, static_cast<int>(r.rect.x)), y0 = std::max(0, static_cast<int>(r.rect.y));
+        const int x1 = std::min(w, static_cast<int>(r.rect.x) + std::max(1, static_cast<int>(r.rect.w)));
+        const int y1 = std::min(h, static_cast<int>(r.rect.y) + std::max(1, static_cast<int>(r.rect.h)));
+        if (x0 >= x1 || y0 >= y1) continue;
+        for (int y = y0; y < y1; ++y) MultiplyRow(&pixels_[static_cast<size_t>(y) * w + x0], x1 - x0, r.color);
+    }
+    SDL_UpdateTexture(static_cast<SdlTexture*>(target_)->sdl(), nullptr, pixels_.data(), w * 4);
 }
 
 void SdlRenderBackend::DrawLine(float x0, float y0, float x1, float y1, Color32 c) {

@@ -2,8 +2,10 @@
 
 #include "platform/render/RenderBackend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -50,6 +52,8 @@ public:
     void DrawTexture(Texture& texture, const PixelRect* src, const PixelRect& dst, double angle, Color32 tint,
                      bool flipX, bool flipY, BlendMode blend) override;
     void FillRect(const PixelRect& rect, Color32 color, BlendMode blend) override;
+    // The software renderer multiplies a texture's pixels here, many times faster than SDL's blended fills.
+    void FillRects(const std::vector<FilledRect>& rects, BlendMode blend) override;
     void DrawLine(float x0, float y0, float x1, float y1, Color32 color) override;
     void Present() override;
     bool ReadPixels(Bitmap& out) override;
@@ -65,6 +69,10 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Texture* target_ = nullptr;
+    bool software_ = false;
+    bool clipped_ = false;
+    // Pixels read back for FillRects, kept to spare the allocation.
+    std::vector<uint32_t> pixels_;
     // The offscreen frame's drawn part.
     int frameWidth_ = 0, frameHeight_ = 0;
 };

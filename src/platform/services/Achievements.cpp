@@ -18,4 +18,6 @@ bool Achievements::IsUnlocked(const std::string& id) { return Service().IsAchiev
 
 void Achievements::ReportScore(const std::string& leaderboard, int64_t score) { Service().SubmitScore(leaderboard, score); }
 
+std::optional<int64_t> Achievements::PlayerBest(const std::string& leaderboard) { return Service().BestScore(leaderboard); }
+
 }  // namespace lodestar

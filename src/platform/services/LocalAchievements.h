@@ -23,9 +23,8 @@ public:
     bool IsAchievementUnlocked(const std::string& id) override;
     // Keeps the higher of the score and the board's best.
     void SubmitScore(const std::string& leaderboard, int64_t score) override;
+    std::optional<int64_t> BestScore(const std::string& leaderboard) override;
 
-    // The board's best score; none before its first submission.
-    std::optional<int64_t> BestScore(const std::string& leaderboard);
     const std::filesystem::path& file() const { return file_; }
 
 private:

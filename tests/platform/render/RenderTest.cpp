@@ -207,6 +207,90 @@ TEST(RenderScaledCopy, APictureReachingOffTheFrameKeepsItsPixelsInPlace) {
     }
 }
 
+// The software renderer multiplies a texture's pixels itself; it must match SDL's multiplied fills
+// pixel for pixel, in where the rectangles land and in the rounding.
+TEST(RenderFilledRects, MultipliedRectsMatchSdlsOwnFillsOnATexture) {
+    auto backend = SdlRenderBackend::CreateOffscreen(64, 16);
+    ASSERT_NE(backend, nullptr);
+    Bitmap ramp(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            ramp.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - x * 4),
+                                        static_cast<uint8_t>(y * 16 + x % 16), 255));
+    auto picture = backend->CreateTexture(ramp);
+    // Overlapping, fractional, thinner than a pixel and reaching past every edge.
+    const std::vector<FilledRect> rects = {
+        {{2, 1, 20, 6}, Color32(13, 13, 13)},     {{10.6f, 3.4f, 30.2f, 9.7f}, Color32(51, 128, 200)},
+        {{-5, -3, 12, 30}, Color32(0, 255, 77)},  {{50, 10, 30, 30}, Color32(254, 1, 128)},
+        {{40, 2, 0.4f, 0.3f}, Color32(100, 100, 100)}, {{70, 0, 5, 5}, Color32(0, 0, 0)},
+    };
+    auto drawn = [&](bool together) {
+        auto target = backend->CreateTargetTexture(64, 16);
+        backend->SetTarget(target.get());
+        backend->DrawTexture(*picture, nullptr, PixelRect{0, 0, 64, 16}, 0.0, Color32(255, 255, 255), false, false,
+                             BlendMode::None);
+        if (together)
+            backend->FillRects(rects, BlendMode::Multiply);
+        else
+            for (const FilledRect& r : rects) backend->FillRect(r.rect, r.color, BlendMode::Multiply);
+        Bitmap out;
+        EXPECT_TRUE(backend->ReadPixels(out));
+        backend->SetTarget(nullptr);
+        return out;
+    };
+    const Bitmap one = drawn(false), all = drawn(true);
+    ASSERT_EQ(one.width(), all.width());
+    int off = 0;
+    for (size_t i = 0; i < one.pixels().size(); ++i) off += one.pixels()[i] != all.pixels()[i];
+    EXPECT_EQ(off, 0);
+}
+
+// A scaled screen picture is drawn from a stretched copy once its size holds for two frames; the copy
+// must look as the scaled draw does, and be remade when the size or the picture changes.
+struct ScreenPanel : Renderable {
+    Sprite sprite;
+    Rect rect;
+    bool sliced = false;
+    bool screenOverlay() const override { return true; }
+    void Draw(RenderContext& ctx) override {
+        if (sliced)
+            ctx.DrawScreenSpriteSliced(sprite, rect, 3.0f);
+        else
+            ctx.DrawScreenSprite(sprite, rect);
+    }
+};
+
+TEST(RenderScreenCopies, AStretchedCopyLooksAsTheScaledDrawAndFollowsSizeAndPicture) {
+    for (bool sliced : {false, true}) {
+        SCOPED_TRACE(sliced ? "sliced" : "plain");
+        PresentationTestEngine world(true, 96, 64);
+        auto art = std::make_shared<Bitmap>(7, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                art->SetPixel(x, y, Color32(static_cast<uint8_t>(30 + x * 30), static_cast<uint8_t>(40 + y * 50), 90, 255));
+        ScreenPanel* panel = GameObject::Create("Panel")->AddComponent<ScreenPanel>();
+        panel->sprite.bitmap = art;
+        panel->sprite.borderLeft = panel->sprite.borderRight = panel->sprite.borderTop = panel->sprite.borderBottom = 2;
+        panel->sliced = sliced;
+        auto frame = [&](const Rect& rect) {
+            panel->rect = rect;
+            world.engine.Step();
+            return world.renderer().CaptureFrame();
+        };
+        // The first frame of a size draws it scaled, the second from the copy.
+        for (const Rect& rect : {Rect(3.6f, 2.3f, 61.7f, 37.2f), Rect(10, 7, 23, 50), Rect(0, 0, 96, 64)}) {
+            const Bitmap scaled = frame(rect), copied = frame(rect);
+            int off = 0;
+            for (size_t i = 0; i < scaled.pixels().size(); ++i) off += scaled.pixels()[i] != copied.pixels()[i];
+            EXPECT_EQ(off, 0) << "at " << rect.width << " x " << rect.height;
+        }
+        const Color32 green(0, 255, 0);
+        art->Fill(green);
+        art->MarkChanged();
+        EXPECT_EQ(frame(Rect(0, 0, 96, 64)).GetPixel(48, 32), green);
+    }
+}
+
 TEST(RenderArt, EveryLookOfTheContractIsPaintedAndUnknownOnesWarnOnce) {
     std::vector<std::string> keys;
     for (const std::string& w : ArtLibrary::Worlds()) {
