@@ -1,8 +1,11 @@
 #include "mine/ElevatorPlatformHolder.h"
 
+#include "mine/ElevatorPlatform.h"
 #include "mine/TileFlags.h"
 #include "mine/TileItem_ENUM.h"
 #include "mine/TileSystemManager.h"
+#include "movement/RaycastCharacterController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -11,6 +14,7 @@ namespace lodestar {
 void ElevatorPlatformHolder::Start() {
     bc = GetComponent<BoxCollider>();
     localPos = transform()->position();
+    ep = GetComponentInChildren<ElevatorPlatform>();
     ResizeElevatorRange();
     startingPlatformSetting = true;
 }
@@ -31,6 +35,28 @@ void ElevatorPlatformHolder::ResizeElevatorRange() {
     if (bc) {
         bc->SetCenter(Vector3(0.0f, 0.5f - static_cast<float>(count / 2), 0.0f));
         bc->SetSize(Vector3(3.0f, static_cast<float>(count + 2), 1.0f));
+    }
+    if (ep) ep->SetNewBottom(count);
+}
+
+void ElevatorPlatformHolder::OnTriggerStay(Collider& other) {
+    if (!other.gameObject()->CompareTag("Player") || !ep || ep->ch) return;
+    auto* character = other.gameObject()->GetComponent<RaycastCharacterController>();
+    TileSystemManager* tiles = Singleton<TileSystemManager>::Instance();
+    TileSystem* mine = tiles != nullptr ? tiles->MineTileSystem.get() : nullptr;
+    if (character == nullptr || mine == nullptr) return;
+    const TileIndex p = mine->ClosestTileIndexFromWorld(character->transform()->position());
+    const TileIndex q = mine->ClosestTileIndexFromWorld(ep->transform()->position());
+    const CharacterState state = character->State();
+    const bool inShaft = p.column == q.column && p.row != q.row &&
+                         (state == CharacterState::IDLE || state == CharacterState::WALKING ||
+                          state == CharacterState::RUNNING || state == CharacterState::AIRBORNE ||
+                          state == CharacterState::FALLING || state == CharacterState::CLIMBING);
+    if (startingPlatformSetting || inShaft) {
+        startingPlatformSetting = false;
+        ep->ForcePosition(p.row - startIdx.row);
+    } else {
+        ep->SetTargetPosition(p.row - startIdx.row);
     }
 }
 

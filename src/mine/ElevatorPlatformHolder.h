@@ -10,10 +10,12 @@
 namespace lodestar {
 
 class BoxCollider;
+class Collider;
+class ElevatorPlatform;
 
-// Sits on the attached object of an elevator shaft's top piece: its trigger volume spans the shaft one
-// column to each side and one cell beyond each end. Only the shaft count and the volume are here so
-// far; the car it holds and the contact that calls the car come with the elevator.
+// Sits on the attached object of an elevator shaft's top piece and holds the car: its trigger volume
+// spans the shaft one column to each side and one cell beyond each end, and a character in it with
+// nobody on the car calls the car to its row.
 class ElevatorPlatformHolder : public Component {
 public:
     Ref<BoxCollider> bc;
@@ -21,13 +23,16 @@ public:
     Vector3 localPos;
     // The top piece's cell.
     TileIndex startIdx;
+    Ref<ElevatorPlatform> ep;
     // Elevator pieces from the top piece down.
     int32_t elevatorTileCount = 0;
+    // The first contact places the car at once.
     bool startingPlatformSetting = false;
 
     void Start() override;
-    // Recounts the shaft and fits the trigger volume to it.
+    // Recounts the shaft and fits the trigger volume and the car's range to it.
     void ResizeElevatorRange();
+    void OnTriggerStay(Collider& other) override;
 };
 
 }  // namespace lodestar

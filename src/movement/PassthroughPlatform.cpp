@@ -5,6 +5,11 @@
 namespace lodestar {
 
 void PassthroughPlatform::DoAction(const RaycastCollider& collider, RaycastCharacterController& character) {
+    DropThrough(collider, character, fallThroughTime, dropTime, requireJump);
+}
+
+void PassthroughPlatform::DropThrough(const RaycastCollider& collider, RaycastCharacterController& character,
+                                      float fallThroughTime, float dropTime, bool requireJump) {
     RaycastCharacterInput& input = *character.characterInput;
     // Not holding down restarts the count.
     if (input.y() >= 0.0f) {

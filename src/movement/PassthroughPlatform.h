@@ -15,6 +15,11 @@ public:
     bool requireJump = false;
 
     void DoAction(const RaycastCollider& collider, RaycastCharacterController& character) override;
+
+    // The drop: down held for dropTime on the platform (and a jump press where asked) lets the
+    // character pass through for fallThroughTime. Shared by every platform one can drop through.
+    static void DropThrough(const RaycastCollider& collider, RaycastCharacterController& character,
+                            float fallThroughTime, float dropTime, bool requireJump);
 };
 
 }  // namespace lodestar

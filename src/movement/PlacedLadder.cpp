@@ -28,7 +28,9 @@ TileSystem* PlacedLadder::Tiles(int& row, int& column) const {
     return tiles;
 }
 
-void PlacedLadder::Start() {
+void PlacedLadder::Start() { Relink(); }
+
+void PlacedLadder::Relink() {
     int row = 0, column = 0;
     if (const TileSystem* tiles = Tiles(row, column)) LinkColumn(*tiles, row, column);
 }

@@ -15,6 +15,8 @@ class PlacedLadder : public Component {
 public:
     void Start() override;
     void OnDestroy() override;
+    // Joins the column the ladder stands in now (a fallen ladder, once it has landed).
+    void Relink();
 
 private:
     // Re-links the column of placed ladders through the cell.

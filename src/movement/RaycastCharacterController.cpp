@@ -110,7 +110,7 @@ int32_t RaycastCharacterController::CurrentDirection() const {
 }
 
 bool RaycastCharacterController::IsGrounded(float offset, bool includeClimables) const {
-    int mask = BackgroundMask() | PassMask() | (includeClimables ? LayerBit(climableLayer) : 0);
+    int mask = BackgroundMask() | PassMask() | (includeClimables ? ClimableMask() : 0);
     for (const RaycastCollider& probe : feetColliders)
         if (probe.IsColliding(mask, offset)) return true;
     return false;

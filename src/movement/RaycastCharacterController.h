@@ -76,6 +76,8 @@ public:
     int32_t passThroughLayer = 0;
     int32_t ladderPassThroughLayer = 0;
     int32_t climableLayer = 0;
+    // Set, no ladder or rope is seen on the climbable layer: a dead character grabs none.
+    bool climableLayerOff = false;
 
     // False freezes the character: the whole step is skipped.
     bool controllerActive = true;
@@ -115,6 +117,8 @@ public:
     void ForceSetCharacterMineState(CharacterMineState forced);
     // Replaces any stun still running and lets go of a ledge.
     void Stun(float stunTime);
+    // Seconds of stun left.
+    float StunTimer() const { return stunTimer; }
 
     // -1, 0 or 1.
     int32_t CurrentDirection() const;
@@ -187,6 +191,7 @@ private:
     static PlayerManager* Player();
     static UIManager_HUD* Hud();
     int BackgroundMask() const { return LayerBit(backgroundLayer); }
+    int ClimableMask() const { return climableLayerOff ? 0 : LayerBit(climableLayer); }
     int PassMask() const { return LayerBit(passThroughLayer) | LayerBit(ladderPassThroughLayer); }
     bool IsHighestSideCollider(size_t index) const;
     void ProposeState(CharacterState proposed);

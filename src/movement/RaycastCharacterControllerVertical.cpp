@@ -67,7 +67,7 @@ RaycastCharacterController::FeetResult RaycastCharacterController::FullFeetStep(
     bool passFlag = false;
     GameObject* standObj = nullptr;
     int passMask = fallThroughTimer <= 0.0f ? PassMask() : 0;
-    int climbMask = climbing.allowClimbing ? LayerBit(climableLayer) : 0;
+    int climbMask = climbing.allowClimbing ? ClimableMask() : 0;
     int mask = passMask | BackgroundMask() | climbMask;
 
     for (const RaycastCollider& probe : feetColliders) {
@@ -224,7 +224,7 @@ bool RaycastCharacterController::OnTopStep() const {
     // A top step is on the climbable layer, which the ground test leaves out. Standing on one, the feet
     // rest a float's width beyond their reach every other step, which must not read as airborne.
     for (const RaycastCollider& probe : feetColliders) {
-        RaycastHit hit = probe.GetCollision(LayerBit(climableLayer), groundedLookAhead);
+        RaycastHit hit = probe.GetCollision(ClimableMask(), groundedLookAhead);
         auto* step = hit.collider != nullptr ? dynamic_cast<TopStepPlatform*>(PlatformOf(hit)) : nullptr;
         if (step != nullptr && step->actAsGround) return true;
     }

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorRenderer.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/services/FloatingText.h"
 #include "player/PlayerBackpack.h"
@@ -152,6 +153,13 @@ GameObject* BuildCharacter(const Vector3& position) {
     character->layer = LayerMask::NameToLayer("Player");
     character->transform()->SetPosition(position);
     character->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+
+    // What hazards and trigger volumes touch: the body, 0.7 wide from the soles to the top of the head
+    // (in the character's half-size units). The controller's probes never see it.
+    auto* body = character->AddComponent<BoxCollider>();
+    body->SetIsTrigger(true);
+    body->SetSize(Vector3(1.4f, 1.9f, 2.0f));
+    body->SetCenter(Vector3(0.0f, 0.45f, 0.0f));
 
     auto* direction = character->AddComponent<DirectionChecker>();
     auto* controller = character->AddComponent<RaycastCharacterController>();

@@ -3,7 +3,6 @@
 #include "movement/PlayerModelAnimator.h"
 #include "movement/RagdollControl.h"
 #include "movement/RaycastCharacterController.h"
-#include "movement/RespawnPoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
@@ -20,29 +19,10 @@ namespace lodestar {
 void ControllerKitDirector::Start() { Follow(true); }
 
 void ControllerKitDirector::LateUpdate() {
-    WatchDeath();
     // The chaser's steps draw on the miner's air too.
     CaveScene::TopUpTanks();
     ShowReadouts();
     Follow(false);
-}
-
-void ControllerKitDirector::WatchDeath() {
-    PlayerManager* player = Singleton<PlayerManager>::Instance();
-    if (player == nullptr || !health || !model || !character) return;
-    if (!player->playerDead && health->Health() <= 0) {
-        player->playerDead = true;
-        model->EnableRagdoll();
-        return;
-    }
-    // The watch hands a resting body to the health's respawn and lets go of it.
-    if (player->playerDead && !model->ragdollEnabled()) {
-        model->DisableRagdoll();
-        RespawnPoint::Respawn(*character);
-        RespawnPoint::PlayRespawnParticle();
-        character->ForceSetCharacterState(CharacterState::IDLE);
-        player->playerDead = false;
-    }
 }
 
 void ControllerKitDirector::ShowReadouts() {

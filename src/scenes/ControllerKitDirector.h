@@ -19,9 +19,8 @@ class Transform;
 
 // The kit's own running, where a level has its hub, camera and display: the camera follows the miner
 // (its flying body while it is a ragdoll), air and fuel are topped up when half is gone, and the
-// read-outs show health, air and the swipes a death has left. A death (health at 0) drops the miner
-// into the ragdoll and marks the player dead; once the ragdoll watch has let go of the resting body
-// the miner is back at the respawn pad, as a level's death and respawn sequence will do.
+// read-outs show health, air and the swipes a death has left. The death, the ragdoll and the respawn
+// at the pad are the character's own health's.
 class ControllerKitDirector : public Component {
 public:
     // After the controller (-10) has moved the miner.
@@ -44,7 +43,6 @@ public:
     void LateUpdate() override;
 
 private:
-    void WatchDeath();
     void ShowReadouts();
     void Follow(bool snap);
 };

@@ -142,8 +142,12 @@ void ControllerKitPieces::EquipPlayer(GameObject& character, SimpleHealth& healt
     KinematicBody(&character);
     // In the character's half scale: 0.72 x 0.95 in the world, from the soles (0.25 below the origin).
     // A hair wider than the side probes reach (0.35), so a body the miner walks up to is touched, not
-    // driven before it.
-    Box(&character, Vector3(0.0f, 0.45f, 0.0f), Vector3(1.44f, 1.9f, 1.0f), false);
+    // driven before it. It is the character's own body box made solid, so a hazard meets one collider.
+    BoxCollider* body = character.GetComponent<BoxCollider>();
+    if (body == nullptr) body = character.AddComponent<BoxCollider>();
+    body->SetCenter(Vector3(0.0f, 0.45f, 0.0f));
+    body->SetSize(Vector3(1.44f, 1.9f, 1.0f));
+    body->SetIsTrigger(false);
     character.AddComponent<HitBox>()->simplehealth = &health;
     character.AddComponent<BoxPuller>();
 

@@ -9,15 +9,14 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerBackpack.h"
 #include "player/PlayerManager.h"
-#include "player/SimpleHealth.h"
 #include "scenes/CharacterBuilder.h"
+#include "scenes/CharacterHealthBuilder.h"
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/HudWidgets.h"
@@ -55,14 +54,7 @@ constexpr float kRagdollLabelThreshold = 2.0f;
 PlayerManager* BuildPlayer(const LevelScreens& screens) {
     GameObject* character = BuildCharacter(Vector3::zero());
     AddPlayerInput(character);
-    auto* health = character->AddComponent<SimpleHealth>();
-    health->zeroHealthAction = ZeroHealthAction::RESPAWN;
-    // The miner's body for the mine's triggers (pickups, stores, stations, the rocket): 0.6 wide and 1.2
-    // tall from the soles, which are 0.25 below the origin; the character is scaled by 0.5.
-    auto* body = character->AddComponent<BoxCollider>();
-    body->SetIsTrigger(true);
-    body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
-    body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
+    AddCharacterHealth(character);
     PlayerManager* player = BuildPlayerHubWithoutDisplay(character);
     // A dropped bag looks and rests like the one the game load brings back.
     if (MineManager* mine = Singleton<MineManager>::Instance())

@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/tilemap/BrushCatalogue.h"
 #include "scenes/FogOfWarBuilder.h"
 #include "scenes/LoadingSceneScreen.h"
@@ -23,6 +25,11 @@ namespace lodestar {
 
 LoadingSceneMine LoadingScene::BuildMine() {
     LoadingSceneMine mine;
+    // A falling stone's kill zone meets only the character and loose ore, never the rock it falls through.
+    const int fallingTile = LayerMask::NameToLayer("FallingTile");
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
+        Physics::IgnoreLayerCollision(fallingTile, layer,
+                                      layer != LayerMask::NameToLayer("Player") && layer != LayerMask::NameToLayer("Ore"));
     mine.tileSystemManager = GameObject::Create("TileSystemManager")->AddComponent<TileSystemManager>();
 
     GameObject* manager = GameObject::Create("MineManager");

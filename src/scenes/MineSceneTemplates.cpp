@@ -3,6 +3,7 @@
 #include "mine/DroppedBackpack.h"
 #include "mine/Dynamite.h"
 #include "mine/FOWRevealer.h"
+#include "mine/FallDelay_NonTile.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
 #include "mine/Ore.h"
@@ -177,6 +178,8 @@ Prefab ProspectorBotTemplate() {
         look->sortingOrder = kEffectOrder - 1;
         bot->AddComponent<FOWRevealer>()->range = Vector2(5.0f, 5.0f);
         bot->AddComponent<ProspectorBot>();
+        // It drops to the floor of the cell it is put in, and further when that is dug away.
+        bot->AddComponent<FallDelay_NonTile>();
         auto* pings = Child("Pings", bot, Vector3(0.0f, 0.0f, -0.01f))->AddComponent<SpriteParticles>();
         pings->sprite = ArtLibrary::Find("fx/ring");
         pings->sortingOrder = kEffectOrder;

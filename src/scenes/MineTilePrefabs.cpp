@@ -10,6 +10,7 @@
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/tilemap/PrefabRegistry.h"
 #include "scenes/CharacterFixture.h"
+#include "scenes/MineHazardPrefabs.h"
 
 // The tile objects of the mine's item brushes that the character climbs and comes back on: the
 // placed ladder and the respawn pad, which also fixes where the character starts. The brushes draw the
@@ -39,6 +40,7 @@ GameObject* BuildRespawnEffect() {
 GameObject* BuildPlacedLadder() {
     GameObject* ladder = CharacterFixture::BuildLadder(0.0f, 0.0f, 1);
     ladder->AddComponent<PlacedLadder>();
+    MineHazardPrefabs::AddLadderFall(ladder);
     return ladder;
 }
 

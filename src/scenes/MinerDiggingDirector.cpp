@@ -8,13 +8,8 @@
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
-#include "player/PlayerManager.h"
 #include "scenes/CharacterBuilder.h"
-#include "ui/CameraFollow2D.h"
-#include "ui/UIManager_Inventory.h"
-#include "ui/UIManager_PopUp.h"
-#include "ui/UIManager_Shop.h"
+#include "scenes/DirectedMiner.h"
 
 #include <optional>
 
@@ -79,23 +74,10 @@ void MinerDiggingDirector::BuildMiner() {
     player_ = AddPlayerInput(character);
     controller_ = character->GetComponent<RaycastCharacterController>();
     controller_->touchControls = this;
-    // The screens the hub talks to; this scene shows none of them.
-    GameObject* screens = GameObject::Create("Screens");
-    screens->AddComponent<UIManager_PopUp>();
-    screens->AddComponent<UIManager_Inventory>();
-    screens->AddComponent<UIManager_Shop>();
     // The hub puts the character on the start point.
     if (TileSystemManager* tiles = Singleton<TileSystemManager>::Instance(); tiles != nullptr && tiles->MineTileSystem)
         mine->startPoint = DiggableGroundNearTheMiddle(*tiles->MineTileSystem);
-    PlayerManager* player = BuildPlayerHub(character);
-
-    GameObject* target = GameObject::Create("CameraTarget");
-    target->transform()->SetParent(player->characterModelGO->transform(), false);
-    target->transform()->SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
-    cameraObject->AddComponent<CameraFollow2D>()->target = target->transform();
+    BuildDirectedMinerHub(character);
 }
 
 }  // namespace lodestar

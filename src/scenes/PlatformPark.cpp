@@ -352,8 +352,7 @@ void BuildPlatformPark(Scene&) {
     controller->jetpack.jetpackEnabled = true;
     BuildPlayerHub(character);
     UIManager_HUD* hud = Object::FindObjectOfType<UIManager_HUD>();
-    auto* health = character->AddComponent<SimpleHealth>();
-    health->zeroHealthAction = ZeroHealthAction::RESPAWN;
+    character->AddComponent<SimpleHealth>()->zeroHealthAction = ZeroHealthAction::RESPAWN;
 
     BuildControls(touch, hud);
 
@@ -362,7 +361,6 @@ void BuildPlatformPark(Scene&) {
 
     auto* director = GameObject::Create("PlatformPark")->AddComponent<PlatformParkDirector>();
     director->character = controller;
-    director->health = health;
     director->view = camera;
     director->parkMin = Vector2(0.0f, -static_cast<float>(rows.size()));
     director->parkMax = Vector2(static_cast<float>(rows[0].size()), 0.0f);

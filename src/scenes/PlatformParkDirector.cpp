@@ -1,10 +1,6 @@
 #include "scenes/PlatformParkDirector.h"
 
 #include "movement/RaycastCharacterController.h"
-#include "movement/RespawnPoint.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "player/SimpleHealth.h"
 #include "scenes/CaveScene.h"
 
 namespace lodestar {
@@ -14,16 +10,6 @@ void PlatformParkDirector::Start() { Follow(true); }
 void PlatformParkDirector::LateUpdate() {
     if (!character) return;
     CaveScene::TopUpTanks();
-    if (health && health->Health() <= 0) {
-        deadFor_ += Time::deltaTime();
-        if (deadFor_ > respawnWait) {
-            deadFor_ = 0.0f;
-            RespawnPoint::Respawn(*character);
-            RespawnPoint::PlayRespawnParticle();
-            StartCoroutine(health->Respawn());
-            character->ForceSetCharacterState(CharacterState::IDLE);
-        }
-    }
     Follow(false);
 }
 

@@ -4,6 +4,7 @@
 #include "mine/MineManager.h"
 #include "mine/TileSystemManager.h"
 #include "movement/CharacterTouchControls.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Joystick.h"
@@ -201,12 +202,19 @@ void UIManager_HUD::ShowElevatorButton() {
     if (UIHidden) return;
     SetActive(ElevatorUpButton, true);
     SetActive(ElevatorDownButton, true);
+    if (elevatorMusicIsPlaying && elevatorMusic.isPlaying()) return;
+    SoundManager* sound = SoundManager::Instance();
+    elevatorMusic = sound != nullptr ? sound->PlayLoop("ElevatorMusic", kElevatorMusicDelay) : SoundHandle();
+    elevatorMusicIsPlaying = true;
 }
 
 void UIManager_HUD::HideElevatorButton() {
     if (UIHidden) return;
     SetActive(ElevatorUpButton, false);
     SetActive(ElevatorDownButton, false);
+    if (!elevatorMusicIsPlaying) return;
+    elevatorMusic.Stop();
+    elevatorMusicIsPlaying = false;
 }
 
 void UIManager_HUD::SetJetpackImage(bool active) { SetActive(JetpackOn, active); }

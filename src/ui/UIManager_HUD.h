@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/SoundHandle.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
@@ -111,6 +112,10 @@ public:
     bool openButtonActivePrev = false;
     bool storeButtonActivePrev = false;
 
+    // The looping music while the character rides an elevator car.
+    SoundHandle elevatorMusic;
+    bool elevatorMusicIsPlaying = false;
+
     // The box whose Open button is shown.
     Ref<GameObject> boxGO;
     // The controls are hidden by a window or by map mode.
@@ -143,7 +148,8 @@ public:
     void ShowTeleportSurfaceButton();
     void HideTeleportSurfaceButton();
     void HideRewardButton();
-    // The elevator buttons while the character rides an elevator car; ignored while hidden.
+    // The elevator buttons and the elevator music while the character rides an elevator car (the
+    // controller asks every frame); ignored while hidden.
     void ShowElevatorButton();
     void HideElevatorButton();
 
@@ -179,6 +185,8 @@ public:
 private:
     static constexpr const char* kRewardPlacement = "rewardedVideo";
     static constexpr float kRewardCheckInterval = 30.0f;
+    // The music comes in a moment after the ride begins.
+    static constexpr float kElevatorMusicDelay = 0.5f;
 
     Routine RewardCheck();
     void UpdatePlacementButtons();

@@ -324,6 +324,39 @@ TEST(MineTextFormatTool, ActionsChangeTheMineAndAreSavedWithIt) {
     std::remove(saved.c_str());
 }
 
+TEST(MineTextFormatTool, StonesDugFromUnderneathComeToRestDuringAWait) {
+    auto plain = RunMinegen("--world 0 --seed 1");
+    ASSERT_EQ(plain.second, 0);
+    std::string error;
+    auto layout = MineTextFormat::Read(plain.first, error);
+    ASSERT_TRUE(layout) << error;
+    // A falling stone on two cells of ground.
+    TileIndex stone{-1, -1};
+    for (int r = 0; r + 3 < layout->rows && stone.row < 0; ++r)
+        for (int c = 0; c < layout->columns && stone.row < 0; ++c)
+            if (layout->mine[r][c] == "T7" && layout->mine[r + 1][c] == "T3" && layout->mine[r + 2][c] == "T3" &&
+                layout->mine[r + 3][c] != ".")
+                stone = {r, c};
+    ASSERT_GE(stone.row, 0);
+    auto cell = [&](int below) { return std::to_string(stone.row + below) + " " + std::to_string(stone.column); };
+    const std::string file = WriteActions("lodestar-minegen-fall.txt", "break " + cell(1) + "\nbreak " + cell(2) + "\n");
+    auto dug = RunMinegen("--world 0 --seed 1 --actions " + file);
+    const std::string waited = WriteActions("lodestar-minegen-fall-wait.txt",
+                                            "break " + cell(1) + "\nbreak " + cell(2) + "\nwait 3\n");
+    auto settled = RunMinegen("--world 0 --seed 1 --actions " + waited);
+    ASSERT_EQ(dug.second, 0);
+    ASSERT_EQ(settled.second, 0);
+    auto before = MineTextFormat::Read(dug.first.substr(0, dug.first.find("\nactions\n") + 1), error);
+    auto after = MineTextFormat::Read(settled.first.substr(0, settled.first.find("\nactions\n") + 1), error);
+    ASSERT_TRUE(before && after) << error;
+    EXPECT_EQ(before->mine[stone.row][stone.column], "T7") << "still trembling when the digging is done";
+    EXPECT_EQ(after->mine[stone.row][stone.column], ".");
+    EXPECT_EQ(after->mine[stone.row + 1][stone.column], ".");
+    EXPECT_EQ(after->mine[stone.row + 2][stone.column], "T7") << "two cells down, on the ground";
+    std::remove(file.c_str());
+    std::remove(waited.c_str());
+}
+
 TEST(MineTextFormatTool, ABadActionsLineIsReportedWithItsNumber) {
     const struct {
         const char* text;

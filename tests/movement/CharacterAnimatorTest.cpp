@@ -309,8 +309,12 @@ TEST_F(CharacterAnimators, AMovingRagdollStaysStunnedAndOneRespawnComesOnceItRes
     const int steps = Settle();
     EXPECT_TRUE(steps == 20 || steps == 21) << steps;
     EXPECT_EQ(health->Health(), health->MaxHealth());
+    // The player is alive again once the respawn sequence has shown the clone (respawnDelay + 0.1 s).
+    Step(30);
+    ASSERT_FALSE(player->playerDead);
     health->Die(false);
-    Step(60);
+    // The death clip plays before the body goes limp: no ragdoll, and no respawn, yet.
+    Step(5);
     EXPECT_EQ(health->Health(), 0);
     EXPECT_FALSE(bridge->ragdollEnabled());
 }

@@ -332,6 +332,8 @@ TEST_F(MovementPlatforms, AKillBoxKillsOnAnyTouchIntoTheRagdoll) {
     EXPECT_TRUE(health->deaths[0]);
     EXPECT_EQ(health->Health(), 0);
 
+    // A second character, with the player alive again (one hub serves both).
+    player->playerDead = false;
     DeathLog* other = nullptr;
     {
         BuildScope build;

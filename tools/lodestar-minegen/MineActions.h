@@ -19,7 +19,7 @@ class MineManager;
 //   place ITEM ROW COL          ITEM one of Ladder, Support, Bridge, Elevator, O2Station, FuelStation, Store
 //   saw ROW COL
 //   dynamite ROW COL            a charge held at the cell's centre, left to blow while the frames run
-//   wait SECONDS                game time passes (the pickups settle)
+//   wait SECONDS                game time passes: the pickups settle, falling tiles fall and land
 // Blank lines and lines starting with '#' are skipped.
 class MineActions {
 public:

@@ -35,11 +35,14 @@ void Transform::SetRotation(const Quaternion& world) {
 
 void Transform::SetLocalRotation(const Quaternion& local) {
     localRotation_ = local.normalized();
+    const Quaternion& q = localRotation_;
+    plainRotation_ = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
     Moved();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
+    plainScale_ = scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
     Moved();
 }
 
@@ -47,14 +50,18 @@ Vector3 Transform::lossyScale() const {
     return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+// Most transforms of a mine are neither turned nor scaled; for them the same result comes without the
+// quaternion arithmetic (an identity turn and a unit scale change no bit of it).
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    const Vector3 scaled = plainScale_ ? local : Vector3::Scale(localScale_, local);
+    Vector3 p = localPosition_ + (plainRotation_ ? scaled : localRotation_ * scaled);
     return parent_ != nullptr ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    Vector3 r = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    Vector3 r = plainRotation_ ? p - localPosition_ : Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    if (plainScale_) return r;
     return {SafeDivide(r.x, localScale_.x), SafeDivide(r.y, localScale_.y), SafeDivide(r.z, localScale_.z)};
 }
 

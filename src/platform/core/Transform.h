@@ -74,6 +74,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool movedListed_ = false;
+    // The local rotation is the identity, the local scale one.
+    bool plainRotation_ = true;
+    bool plainScale_ = true;
 };
 
 }  // namespace lodestar

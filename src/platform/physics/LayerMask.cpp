@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, LayerMask::LayerCount> kLayerNames = {
     "",              "",              "Player",         "Ore",        "OtherPhysics",
     "Support",       "Climable",      "Ladder",         "ElevatorRange",
     "Background",    "PassThrough",   "LadderPassThrough",
-    "",              "Ragdoll",       "",               "",           "Latched",
+    "",              "Ragdoll",       "FallingTile",    "",           "Latched",
     "",              "MiningLaser",   "",               "",           "",       "",
     "",              "",              "",
 };

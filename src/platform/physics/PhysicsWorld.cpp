@@ -246,7 +246,8 @@ void PhysicsWorld::MoveBody(b2Body* body, const b2Vec2& position, float angle) {
     body->SetTransform(position, angle);
     BodyWaker waker;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-        world_.QueryAABB(&waker, f->GetAABB(0));
+        // A trigger pushes nothing, so the bodies around it may sleep on.
+        if (!f->IsSensor()) world_.QueryAABB(&waker, f->GetAABB(0));
         ++bufferedProxies_;
     }
 }

@@ -22,6 +22,8 @@ public:
     // The object the brush made for this cell, if any. Erasing the cell destroys it; set this to none
     // first to keep the object (a falling tile takes its object along).
     Ref<GameObject> gameObject;
+    // The layer leaves the cell blank: the attached object draws the tile itself (a tile on the move).
+    bool lookHidden = false;
     bool empty = true;
 };
 

@@ -69,8 +69,10 @@ TileData* TileSystem::PaintTile(int row, int column, const Brush* brush) {
     TileData& tile = cells_[CellIndex(row, column)];
     // A repaint keeps the object when the new brush attaches the same kind (a cracked falling stone
     // goes on being the same stone); anything else goes with the old look.
-    if (!tile.empty && (tile.brush == nullptr || tile.brush->attachedPrefab != brush->attachedPrefab))
+    if (!tile.empty && (tile.brush == nullptr || tile.brush->attachedPrefab != brush->attachedPrefab)) {
         DestroyAttachedObject(tile);
+        tile.lookHidden = false;
+    }
     tile.empty = false;
     tile.brush = brush;
     tile.variationIndex = brush->defaultVariation;
@@ -104,6 +106,7 @@ bool TileSystem::SetTile(int row, int column, const TileData& record) {
     tile.paintedRotation = record.paintedRotation;
     tile.userFlags = record.userFlags;
     tile.gameObject = record.gameObject;
+    tile.lookHidden = record.lookHidden;
     ApplyAttachedObject(row, column, tile);
     UpdateCollider(row, column);
     MarkChanged(row, column);
@@ -119,6 +122,13 @@ bool TileSystem::EraseTile(int row, int column) {
     UpdateCollider(row, column);
     MarkChanged(row, column);
     return true;
+}
+
+void TileSystem::SetLookHidden(int row, int column, bool hidden) {
+    TileData* tile = GetTile(row, column);
+    if (tile == nullptr || tile->lookHidden == hidden) return;
+    tile->lookHidden = hidden;
+    MarkChanged(row, column);
 }
 
 void TileSystem::RefreshTile(int row, int column, bool preservePaintedFlags) {
@@ -179,7 +189,7 @@ void TileSystem::Draw(RenderContext& ctx) {
 
 CellLook TileSystem::lookAt(int row, int column) const {
     const TileData* tile = GetTile(row, column);
-    if (tile == nullptr || tile->brush == nullptr) return {};
+    if (tile == nullptr || tile->brush == nullptr || tile->lookHidden) return {};
     return {&ArtLibrary::Find(tile->brush->look), tile->rotation, false};
 }
 

@@ -59,6 +59,9 @@ public:
     bool SetTile(int row, int column, const TileData& record);
     // Empties the cell and destroys its attached object, if it still has one.
     bool EraseTile(int row, int column);
+    // A hidden tile keeps its record, collider and object but is not drawn by the layer; its object
+    // draws it where the object is. SetTile copies the switch with the record.
+    void SetLookHidden(int row, int column, bool hidden);
 
     // Re-applies the brush to a painted cell: its user flags become the brush's again unless
     // preservePaintedFlags, and the brush's neighbour rule picks the attached object.

@@ -21,7 +21,7 @@ TEST(PhysicsLayerMask, NamesMasksAndUnknowns) {
         {"Default", 0},  {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},         {"UI", 5},
         {"Player", 8},   {"Ore", 9},           {"OtherPhysics", 10},  {"Support", 11},      {"Climable", 12},
         {"Ladder", 13},  {"ElevatorRange", 14}, {"Background", 15},   {"PassThrough", 16},
-        {"LadderPassThrough", 17},             {"Latched", 22},      {"MiningLaser", 24}};
+        {"LadderPassThrough", 17},             {"FallingTile", 20},   {"Latched", 22},      {"MiningLaser", 24}};
     for (const auto& [name, layer] : named) {
         EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
         EXPECT_EQ(LayerMask::LayerToName(layer), name);

@@ -4,6 +4,7 @@
 #include "platform/render/art/Painter.h"
 
 #include <cmath>
+#include <string>
 
 namespace lodestar {
 
@@ -125,6 +126,31 @@ Bitmap ElevatorCar() {
     // Safety stripes on the kick plate.
     for (int x = 2; x < 14; ++x) p.Set(x, 11, ((x / 2) % 2) ? Hex(0x202020) : Hex(0xf0c030));
     p.Outline(kInk);
+    return b;
+}
+
+// One leaf of the car's sliding doors, drawn over the car: `width` of its six columns still shut, the
+// rest slid away behind the post on its side.
+Bitmap ElevatorDoor(bool left, int width) {
+    Bitmap b(16, 16);
+    Painter p(b, 15);
+    Ramp steel = Ramp::From(Hex(0x9aa2b0));
+    const int x0 = left ? 2 : 14 - width;
+    for (int x = x0; x < x0 + width; ++x)
+        for (int y = 3; y < 11; ++y) p.Set(x, y, steel.base);
+    if (width > 0) {
+        // The meeting edge, a lit stripe on the post side and a small window.
+        const int edge = left ? x0 + width - 1 : x0;
+        for (int y = 3; y < 11; ++y) {
+            p.Set(edge, y, steel.shadow);
+            p.Set(left ? x0 : x0 + width - 1, y, steel.light);
+        }
+        if (width >= 4) {
+            const int wx = left ? x0 + width - 3 : x0 + 1;
+            p.Rect(wx, 4, 2, 3, Hex(0x4a6a8a));
+            p.Set(wx, 4, Hex(0x9ad0f0));
+        }
+    }
     return b;
 }
 
@@ -340,6 +366,11 @@ void ItemArt::Paint(ArtLibrary& art) {
     art.Add("item/bridge", Bridge());
     art.Add("item/elevator", ElevatorShaft());
     art.Add("item/elevator_car", ElevatorCar());
+    // Shut at #0, open at #3.
+    for (int frame = 0; frame < 4; ++frame) {
+        art.Add("item/elevator_door_left#" + std::to_string(frame), ElevatorDoor(true, 6 - 2 * frame));
+        art.Add("item/elevator_door_right#" + std::to_string(frame), ElevatorDoor(false, 6 - 2 * frame));
+    }
     // Tall looks stand on the bottom of their cell: the pivot is the cell's centre, 8 pixels up.
     art.Add("item/o2station", Station(Hex(0x8a94a8), Hex(0x3c8cf0), false), Vector2(0.5f, 8.0f / 24.0f));
     art.Add("item/fuelstation", Station(Hex(0x8a94a8), Hex(0xf07c2c), true), Vector2(0.5f, 8.0f / 24.0f));
