@@ -133,6 +133,14 @@ bool PlayerInventory::Buy(InventoryItem_Enum item, bool playSound) {
         case E::ZirconiaPickaxe:
             if (player != nullptr) player->SetPickaxeMesh();
             break;
+        default: ActivateOneTimeItem(item); break;
+    }
+    return true;
+}
+
+void PlayerInventory::ActivateOneTimeItem(InventoryItem_Enum item) {
+    PlayerManager* player = Player();
+    switch (item) {
         case E::DoubleJump:
             if (player != nullptr) player->ActivateDoubleJump();
             break;
@@ -147,7 +155,6 @@ bool PlayerInventory::Buy(InventoryItem_Enum item, bool playSound) {
             break;
         default: break;
     }
-    return true;
 }
 
 bool PlayerInventory::Sell(InventoryItem_Enum item, bool playSound) {

@@ -97,6 +97,8 @@ public:
 private:
     // The helmet spike and the ability buttons follow what is owned.
     void ReapplyOwnedAbilities();
+    // What a double jump, credit doubler, god mode or infinite fuel switches on when bought or used.
+    void ActivateOneTimeItem(InventoryItem_Enum item);
     void RestoreTeleporterNode(TileIndex index);
     void AddTeleporterNode(TileIndex index);
     void StartEnergyDrink();

@@ -154,10 +154,8 @@ bool PlayerInventory::Use(InventoryItem_Enum item, TileIndex index) {
             if (player != nullptr) player->SubmitGameCenterUpdatesForMining();
             break;
         case E::GodMode:
-            if (player != nullptr) player->ActivateGodMode();
-            break;
         case E::InfiniteFuel:
-            if (player != nullptr) player->ActivateInfFuel();
+            ActivateOneTimeItem(item);
             break;
         default:
             // The placeholder row, the tools and abilities that work by being owned, the skins and
