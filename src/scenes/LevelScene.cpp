@@ -1,19 +1,16 @@
 #include "scenes/LevelScene.h"
 
-#include "mine/MineManager.h"
 #include "movement/PlayerModelAnimator.h"
 #include "movement/RaycastCharacterController.h"
 #include "movement/SetUpPhysics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/Singleton.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "player/PlayerBackpack.h"
 #include "player/PlayerManager.h"
 #include "scenes/CharacterBuilder.h"
 #include "scenes/CharacterHealthBuilder.h"
@@ -56,9 +53,6 @@ PlayerManager* BuildPlayer(const LevelScreens& screens) {
     AddPlayerInput(character);
     AddCharacterHealth(character);
     PlayerManager* player = BuildPlayerHubWithoutDisplay(character);
-    // A dropped bag looks and rests like the one the game load brings back.
-    if (MineManager* mine = Singleton<MineManager>::Instance())
-        player->gameObject()->GetComponent<PlayerBackpack>()->droppedBagPrefab = mine->droppedBagPrefab;
     player->JumpButton = screens.hud->JumpButton;
     player->JetpackButton = screens.hud->JetpackButton;
     player->MiningLaserButton = screens.hud->MiningLaserButton;
