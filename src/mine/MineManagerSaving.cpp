@@ -1,5 +1,6 @@
 #include "mine/MineManager.h"
 
+#include "game/AchievementIds.h"
 #include "game/LevelManager.h"
 #include "game/SaveKeys.h"
 #include "mine/DroppedBackpack.h"
@@ -47,12 +48,12 @@ struct WorldEnd {
 
 // By Level_Enum, Meteor to Mars.
 constexpr std::array<WorldEnd, 6> kWorldEnds{{
-    {"Game/METEOR END MESSAGE", "AsteroidMiner"},
-    {"Game/MOON END MESSAGE", "MoonMiner"},
-    {"Game/STAR END MESSAGE", "StarMiner"},
-    {"Game/ICE END MESSAGE", "PlutoMiner"},
-    {"Game/CHEESE END MESSAGE", "CheeseMiner"},
-    {"Game/MARS END MESSAGE", "Rustdelve"},
+    {"Game/METEOR END MESSAGE", AchievementIds::kWorldCleared[0]},
+    {"Game/MOON END MESSAGE", AchievementIds::kWorldCleared[1]},
+    {"Game/STAR END MESSAGE", AchievementIds::kWorldCleared[2]},
+    {"Game/ICE END MESSAGE", AchievementIds::kWorldCleared[3]},
+    {"Game/CHEESE END MESSAGE", AchievementIds::kWorldCleared[4]},
+    {"Game/MARS END MESSAGE", AchievementIds::kWorldCleared[5]},
 }};
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -1,5 +1,6 @@
 #include "movement/PlayerModelAnimator.h"
 
+#include "game/AchievementIds.h"
 #include "movement/ModelFacing.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/anim/Animator.h"
@@ -184,7 +185,7 @@ void PlayerModelAnimator::RecordFling() {
     distanceTravelled_ = 0.0f;
     // A body the physics lost (no finite distance) sets no record.
     if (!std::isfinite(distance)) return;
-    if (distance >= kFlingAchievementDistance) Achievements::Unlock(Settings::GetString("flingAchievementId", "MinerFling"));
+    if (distance >= kFlingAchievementDistance) Achievements::Unlock(Settings::GetString(AchievementIds::kFlingSetting, AchievementIds::kFling));
     float best = distance;
     if (PlayerManager* player = Singleton<PlayerManager>::Instance()) {
         float& record = player->playerStats.maxRagdollDistance;
@@ -193,7 +194,7 @@ void PlayerModelAnimator::RecordFling() {
     }
     // Hundredths of a unit, floored; a record beyond any score the board takes is capped.
     const double score = std::min(std::floor(static_cast<double>(best) * 100.0), 9.0e18);
-    Achievements::ReportScore(Settings::GetString("flingLeaderboardId", "FarthestRagDollFling"), static_cast<int64_t>(score));
+    Achievements::ReportScore(Settings::GetString(AchievementIds::kFlingBoardSetting, AchievementIds::kFlingBoard), static_cast<int64_t>(score));
 }
 
 void PlayerModelAnimator::LateUpdate() {

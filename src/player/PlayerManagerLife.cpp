@@ -1,5 +1,6 @@
 #include "player/PlayerManager.h"
 
+#include "game/AchievementIds.h"
 #include "movement/RaycastCharacterController.h"
 #include "platform/core/Log.h"
 #include "platform/services/Achievements.h"
@@ -24,13 +25,16 @@ struct MiningMilestone {
 };
 
 constexpr MiningMilestone kMiningMilestones[] = {
-    {"NewbieMiner", 50}, {"SkilledMiner", 1000}, {"ProMiner", 5000}, {"MasterMiner", 10000}};
+    {AchievementIds::kNewbieMiner, 50},
+    {AchievementIds::kSkilledMiner, 1000},
+    {AchievementIds::kProMiner, 5000},
+    {AchievementIds::kMasterMiner, 10000}};
 
 }  // namespace
 
 void PlayerManager::SubmitGameCenterUpdatesForMining() {
     const int32_t mined = playerStats.totalTilesMined;
-    Achievements::ReportScore("TopMiners", mined);
+    Achievements::ReportScore(AchievementIds::kTopMiners, mined);
     for (const MiningMilestone& milestone : kMiningMilestones)
         if (!Achievements::IsUnlocked(milestone.achievement) && mined >= milestone.tiles)
             Achievements::Unlock(milestone.achievement);
@@ -45,7 +49,7 @@ void PlayerManager::SellBackpack() {
     const auto paid = static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
     if (inventory) inventory->AddCredits(paid);
     PlayerStatistics::Add(playerStats.totalCashEarned, paid);
-    Achievements::ReportScore("TopEarners", playerStats.totalCashEarned);
+    Achievements::ReportScore(AchievementIds::kTopEarners, playerStats.totalCashEarned);
     Log::Info("Sold Backpack for " + std::to_string(paid));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/UIManager_GameServices.h"
 
+#include "game/AchievementIds.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/art/ArtLibrary.h"
 #include "platform/services/Achievements.h"
@@ -23,23 +24,24 @@ const Color kLocked{0.62f, 0.64f, 0.7f, 1.0f};
 
 // The ids are the ones the miner, the fling and the cleared worlds unlock and submit.
 const std::array<UIManager_GameServices::Achievement, 11> UIManager_GameServices::kAchievements = {{
-    {"NewbieMiner", nullptr, "Achievements/NewbieMiner"},
-    {"SkilledMiner", nullptr, "Achievements/SkilledMiner"},
-    {"ProMiner", nullptr, "Achievements/ProMiner"},
-    {"MasterMiner", nullptr, "Achievements/MasterMiner"},
-    {"MinerFling", "flingAchievementId", "Achievements/MinerFling"},
-    {"AsteroidMiner", nullptr, "Achievements/AsteroidMiner"},
-    {"MoonMiner", nullptr, "Achievements/MoonMiner"},
-    {"StarMiner", nullptr, "Achievements/StarMiner"},
-    {"PlutoMiner", nullptr, "Achievements/PlutoMiner"},
-    {"CheeseMiner", nullptr, "Achievements/CheeseMiner"},
-    {"Rustdelve", nullptr, "Achievements/Rustdelve"},
+    {AchievementIds::kNewbieMiner, nullptr, "Achievements/NewbieMiner"},
+    {AchievementIds::kSkilledMiner, nullptr, "Achievements/SkilledMiner"},
+    {AchievementIds::kProMiner, nullptr, "Achievements/ProMiner"},
+    {AchievementIds::kMasterMiner, nullptr, "Achievements/MasterMiner"},
+    {AchievementIds::kFling, AchievementIds::kFlingSetting, "Achievements/MinerFling"},
+    {AchievementIds::kWorldCleared[0], nullptr, "Achievements/AsteroidMiner"},
+    {AchievementIds::kWorldCleared[1], nullptr, "Achievements/MoonMiner"},
+    {AchievementIds::kWorldCleared[2], nullptr, "Achievements/StarMiner"},
+    {AchievementIds::kWorldCleared[3], nullptr, "Achievements/PlutoMiner"},
+    {AchievementIds::kWorldCleared[4], nullptr, "Achievements/CheeseMiner"},
+    {AchievementIds::kWorldCleared[5], nullptr, "Achievements/Rustdelve"},
 }};
 
 const std::array<UIManager_GameServices::Leaderboard, 3> UIManager_GameServices::kLeaderboards = {{
-    {"TopMiners", nullptr, "Leaderboards/TopMiners", Score::Count},
-    {"TopEarners", nullptr, "Leaderboards/TopEarners", Score::Credits},
-    {"FarthestRagDollFling", "flingLeaderboardId", "Leaderboards/FarthestRagDollFling", Score::Hundredths},
+    {AchievementIds::kTopMiners, nullptr, "Leaderboards/TopMiners", Score::Count},
+    {AchievementIds::kTopEarners, nullptr, "Leaderboards/TopEarners", Score::Credits},
+    {AchievementIds::kFlingBoard, AchievementIds::kFlingBoardSetting, "Leaderboards/FarthestRagDollFling",
+     Score::Hundredths},
 }};
 
 std::string UIManager_GameServices::Id(const char* id, const char* setting) {
