@@ -131,11 +131,8 @@ protected:
             character = BuildCharacter(Vector3::zero());
             controller = character->GetComponent<RaycastCharacterController>();
             controller->SetEnabled(false);
-            // The miner's body, from the soles (0.25 below the origin) up 1.2, 0.6 wide; scaled by 0.5.
-            body = character->AddComponent<BoxCollider>();
-            body->SetIsTrigger(true);
-            body->SetSize(Vector3(1.2f, 2.4f, 1.0f));
-            body->SetCenter(Vector3(0.0f, 0.7f, 0.0f));
+            // The miner's own trigger body, which the facilities and pickups meet.
+            body = character->GetComponent<BoxCollider>();
             player = BuildPlayerHub(character);
             GameObject* hub = player->gameObject();
             inventory = hub->GetComponent<PlayerInventory>();
