@@ -1,7 +1,6 @@
 #include "player/PlayerTestWorld.h"
 
 #include "mine/DroppedBackpack.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/MineSceneTemplates.h"
@@ -20,10 +19,6 @@ using O = TileOre_ENUM;
 class DroppedBag : public PlayerWorld {
 protected:
     DroppedBag() {
-        BuildScope build;
-        auto* trigger = character->AddComponent<BoxCollider>();
-        trigger->SetSize(Vector3(1.4f, 1.9f, 1.0f));
-        trigger->SetIsTrigger(true);
         character->transform()->SetPosition(kAway);
     }
 
