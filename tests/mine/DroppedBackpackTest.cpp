@@ -1,7 +1,6 @@
 #include "player/PlayerTestWorld.h"
 
 #include "mine/DroppedBackpack.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/MineSceneTemplates.h"
 
