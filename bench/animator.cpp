@@ -139,5 +139,3 @@ BENCHMARK(BM_AnimatorAndHubOneCharacterFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

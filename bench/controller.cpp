@@ -84,5 +84,3 @@ BENCHMARK(BM_PlatformParkFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

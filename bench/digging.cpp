@@ -109,5 +109,3 @@ BENCHMARK(BM_StrikeAndBreakWithDrop)->Unit(benchmark::kMicrosecond)->Iterations(
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

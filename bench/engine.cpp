@@ -26,5 +26,3 @@ BENCHMARK(BM_EngineFrameWith10000Updates)->Iterations(1000)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

@@ -112,5 +112,3 @@ BENCHMARK(BM_RockfallFrameAtRest)->Unit(benchmark::kMicrosecond)->Iterations(300
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

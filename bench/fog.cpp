@@ -131,5 +131,3 @@ BENCHMARK(BM_FogFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

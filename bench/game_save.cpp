@@ -80,5 +80,3 @@ BENCHMARK(BM_FullGameSave)->Unit(benchmark::kMillisecond)->Iterations(10)->Repet
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

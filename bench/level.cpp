@@ -97,5 +97,3 @@ BENCHMARK(BM_LevelFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(1200
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

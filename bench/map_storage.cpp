@@ -84,5 +84,3 @@ BENCHMARK(BM_LoadMapWithRefresh128x160)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

@@ -59,5 +59,3 @@ BENCHMARK(BM_WakeAndGenerateMine128)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

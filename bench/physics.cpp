@@ -149,5 +149,3 @@ void BM_PhysicsStepWith50Bodies(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepWith50Bodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

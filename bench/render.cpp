@@ -70,5 +70,3 @@ BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace lodestar
-
-BENCHMARK_MAIN();

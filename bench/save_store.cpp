@@ -112,5 +112,3 @@ BENCHMARK(BM_SaveStoreSaveMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStoreLoadMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainReadMap)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
