@@ -355,7 +355,7 @@ TEST_F(FallingTiles, ALadderFallsThroughSupportsUnclimbableAndJoinsTheColumnItLa
         << "at the top of its cell, as a placed ladder hangs";
     // Climbable again, and one ladder with the one below: only the new top keeps a top step.
     for (const BoxCollider* rung : Steps(*falling))
-        if (rung->gameObject()->GetComponent<TopStepPlatform>() == nullptr) EXPECT_TRUE(rung->enabled());
+        if (rung->gameObject()->GetComponent<TopStepPlatform>() == nullptr) { EXPECT_TRUE(rung->enabled()); }
     EXPECT_TRUE(TopStep(*falling)->enabled());
     EXPECT_FALSE(TopStep(*below)->enabled());
     EXPECT_EQ(below->gameObject()->GetComponentInChildren<LadderCollider>()->control.get(),

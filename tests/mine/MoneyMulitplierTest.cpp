@@ -29,7 +29,7 @@ TEST(MoneyMulitplier, ShowsTwoAtItsStartOnlyWhileTheDoublerIsOwned) {
         }
         engine.Step();
         EXPECT_EQ(badge->activeSelf(), owned);
-        if (owned) EXPECT_EQ(badge->GetComponent<Text>()->text, "2");
+        if (owned) { EXPECT_EQ(badge->GetComponent<Text>()->text, "2"); }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(OrePickups, ContactTable) {
         EXPECT_EQ(!pickup, c.taken);
         EXPECT_EQ(Listed(ore), !c.taken);
         EXPECT_EQ(backpack->backpackList.size(), carried + (c.taken ? 1 : 0));
-        if (c.taken) EXPECT_EQ(backpack->backpackList.back(), c.kind);
+        if (c.taken) { EXPECT_EQ(backpack->backpackList.back(), c.kind); }
         EXPECT_EQ(Counted(c.kind), counted + (c.taken ? 1 : 0));
         const int gift = ItemsHeld() - items;
         if (c.taken && c.kind == E::Collectible) {
@@ -97,7 +97,7 @@ TEST_F(OrePickups, ContactTable) {
             EXPECT_EQ(gift, 0);
         }
         EXPECT_EQ(hud->OpenButton->activeSelf(), c.openButton);
-        if (c.openButton) EXPECT_EQ(hud->boxGO.get(), pickup.get());
+        if (c.openButton) { EXPECT_EQ(hud->boxGO.get(), pickup.get()); }
         if (pickup) {
             EXPECT_FALSE(ore->collected);
             Object::Destroy(pickup.get());

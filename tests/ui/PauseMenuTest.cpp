@@ -100,7 +100,7 @@ TEST_F(PauseMenu, TheLevelStartsWithTheSavedSchemeAndWritesOnlyWhatIsMissing) {
         EXPECT_EQ(hud->tapControls, c.tap);
         EXPECT_EQ(JoystickUsable(), !c.tap);
         EXPECT_EQ(Shown(hud->tapControlButton), c.tap);
-        if (c.tap) EXPECT_EQ(hud->tapAutoMine, c.autoMine);
+        if (c.tap) { EXPECT_EQ(hud->tapAutoMine, c.autoMine); }
     }
 }
 

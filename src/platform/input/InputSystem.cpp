@@ -274,8 +274,8 @@ void InputSystem::BeginFrame() {
     events.insert(events.end(), queue_.begin(), queue_.end());
     queue_.clear();
     for (const Pending& e : events) Apply(e);
-    if (script_ != nullptr)
-        for (const InputScript::Event& e : script_->EventsAt(frame))
+    if (script_ != nullptr) {
+        for (const InputScript::Event& e : script_->EventsAt(frame)) {
             if (e.kind == InputScript::Kind::Press) {
                 if (!pressWidget || !pressWidget(e.widget))
                     Log::Warning("Script line " + std::to_string(e.line) + ": could not press '" + e.widget + "'");
@@ -285,6 +285,8 @@ void InputSystem::BeginFrame() {
                 else
                     Log::Warning("Script line " + std::to_string(e.line) + ": nothing draws the frame to take");
             }
+        }
+    }
 }
 
 }  // namespace lodestar
