@@ -31,7 +31,7 @@ public:
 // The records of the global file, encoded here from the record layout, apart from the store's writer.
 std::vector<uint8_t> Record(const std::string& tag, uint32_t typeHash, const void* payload, size_t size) {
     std::vector<uint8_t> out{0x7E, static_cast<uint8_t>(tag.size())};
-    out.insert(out.end(), tag.begin(), tag.end());
+    for (const char c : tag) out.push_back(static_cast<uint8_t>(c));
     const uint32_t length = static_cast<uint32_t>(1 + 4 + size + 1);
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(length >> (8 * i)));
     out.push_back(0xFF);
