@@ -3,6 +3,7 @@
 #include "game/LevelManager.h"
 #include "game/SaveKeys.h"
 #include "game/SaveTypes.h"
+#include "mine/BareMine.h"
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
@@ -108,7 +109,7 @@ protected:
             mine.mineGenerator->fogOfWarSystem = fog;
             mine.tileMapSerializer->fogOfWarSystem = fog;
             mine.mineManager->fogOfWarSystem = fog;
-            Plain(*mine.mineGenerator);
+            BareMine(*mine.mineGenerator, /*keepArtifacts=*/true);
             mine.mineGenerator->startLocation = static_cast<int>(MineGenStartArea::LEFT);
             mine.mineGenerator->loading = generate;
         }
@@ -167,21 +168,6 @@ protected:
         BuildMine(/*generate=*/false);
         BuildLevel();
         engine->Step();
-    }
-
-    // No chasms, stones or ore but the artefacts, so the ground below the surface is solid.
-    static void Plain(MineGenerator& g) {
-        for (LevelParams& p : g.levelParams) {
-            const LevelParams keep = p;
-            p = LevelParams();
-            p.size_x = keep.size_x;
-            p.size_y = keep.size_y;
-            p.noiseHeight = keep.noiseHeight;
-            p.artifactDensity = keep.artifactDensity;
-            p.crustLevel1Enabled = keep.crustLevel1Enabled;
-            p.crustLevel2Enabled = keep.crustLevel2Enabled;
-            p.crustLevel3Enabled = keep.crustLevel3Enabled;
-        }
     }
 
     void CarveRoom() {

@@ -2,6 +2,7 @@
 
 #include "game/LevelManager.h"
 #include "game/SaveTypes.h"
+#include "mine/BareMine.h"
 #include "mine/MineGenStartArea.h"
 #include "mine/MineGenerator.h"
 #include "mine/MineManager.h"
@@ -66,18 +67,7 @@ protected:
         return mine.mineGenerator;
     }
     // A plain mine: no chasms, stones or ore, so the layout shows through.
-    static void Bare(MineGenerator& g) {
-        for (LevelParams& p : g.levelParams) {
-            const LevelParams keep = p;
-            p = LevelParams();
-            p.size_x = keep.size_x;
-            p.size_y = keep.size_y;
-            p.noiseHeight = keep.noiseHeight;
-            p.crustLevel1Enabled = keep.crustLevel1Enabled;
-            p.crustLevel2Enabled = keep.crustLevel2Enabled;
-            p.crustLevel3Enabled = keep.crustLevel3Enabled;
-        }
-    }
+    static void Bare(MineGenerator& g) { BareMine(g); }
     MineGenerator* Generate(Level_Enum world, MineGenStartArea start, const std::function<void(MineGenerator&)>& tweak = {}) {
         MineGenerator* g = Build(world, tweak);
         g->startLocation = static_cast<int>(start);
