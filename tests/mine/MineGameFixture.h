@@ -105,10 +105,7 @@ protected:
             level->tutorialLevel = tutorial;
             level->challengeLevel = challenge;
             mine = LoadingScene::BuildMine();
-            fog = mine.fogOfWar->gameObject()->AddComponent<RecordingFOW>();
-            mine.mineGenerator->fogOfWarSystem = fog;
-            mine.tileMapSerializer->fogOfWarSystem = fog;
-            mine.mineManager->fogOfWarSystem = fog;
+            fog = RecordingFOW::InstallOn(mine);
             BareMine(*mine.mineGenerator, /*keepArtifacts=*/true);
             mine.mineGenerator->startLocation = static_cast<int>(MineGenStartArea::LEFT);
             mine.mineGenerator->loading = generate;

@@ -59,10 +59,7 @@ protected:
         level->tutorialLevel = tutorial;
         level->challengeLevel = challenge;
         mine = LoadingScene::BuildMine();
-        fog = mine.fogOfWar->gameObject()->AddComponent<RecordingFOW>();
-        mine.mineGenerator->fogOfWarSystem = fog;
-        mine.tileMapSerializer->fogOfWarSystem = fog;
-        mine.mineManager->fogOfWarSystem = fog;
+        fog = RecordingFOW::InstallOn(mine);
         if (tweak) tweak(*mine.mineGenerator);
         return mine.mineGenerator;
     }

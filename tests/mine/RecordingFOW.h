@@ -1,7 +1,12 @@
 #pragma once
 
 #include "mine/FOWSystem.h"
+#include "mine/MineGenerator.h"
+#include "mine/MineManager.h"
+#include "mine/TileMapSerializer.h"
+#include "platform/core/GameObject.h"
 #include "platform/tilemap/TileIndex.h"
+#include "scenes/LoadingScene.h"
 
 #include <set>
 #include <utility>
@@ -13,6 +18,16 @@ namespace lodestar {
 // keeps every buffer it is given.
 class RecordingFOW : public FOWSystem {
 public:
+    // A recording fog beside the loading scene's own, handed to the generator, the serializer and the
+    // manager in its place.
+    static RecordingFOW* InstallOn(const LoadingSceneMine& mine) {
+        auto* fog = mine.fogOfWar->gameObject()->AddComponent<RecordingFOW>();
+        mine.mineGenerator->fogOfWarSystem = fog;
+        mine.tileMapSerializer->fogOfWarSystem = fog;
+        mine.mineManager->fogOfWarSystem = fog;
+        return fog;
+    }
+
     void SetRevealedIndexFromTileIndex(int x, int y, uint8_t value) override {
         reveals.push_back({x, y});
         values.push_back(value);
